@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
+pkg_check_modules(Egl REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(Expat REQUIRED IMPORTED_TARGET expat)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-2.0)
+pkg_check_modules(Gtk REQUIRED IMPORTED_TARGET gtk+-3.0)
+pkg_check_modules(Jack REQUIRED IMPORTED_TARGET jack)
+pkg_check_modules(OpenGl REQUIRED IMPORTED_TARGET opengl glu)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
