@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Platform {
+
+/// A colour as 0xAARRGGBB with straight alpha: the colour channels are not scaled by it.
+using Argb = std::uint32_t;
+
+/// A pixel as an `Image` stores it: 0xAARRGGBB with each colour channel already multiplied by alpha.
+using PremultipliedArgb = std::uint32_t;
+
+[[nodiscard]] PremultipliedArgb Premultiply(Argb color);
+[[nodiscard]] Argb Unpremultiply(PremultipliedArgb pixel);
+
+/// A position in pixels; y grows downwards.
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+/// A rectangle of whole pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    [[nodiscard]] constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
+
+    /// The pixels that lie in both rectangles; all zero when there are none. Far edges may exceed the range of int.
+    [[nodiscard]] constexpr PixelRect Intersection(const PixelRect& other) const
+    {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        const auto right = std::min(std::int64_t{x} + width, std::int64_t{other.x} + other.width);
+        const auto bottom = std::min(std::int64_t{y} + height, std::int64_t{other.y} + other.height);
+        if (right <= left || bottom <= top)
+            return {};
+        return {left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    }
+
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+} // namespace Platform
