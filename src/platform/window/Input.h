@@ -21,15 +21,7 @@ enum class Key : std::uint8_t {
     Alt = 0x12,
     Pause = 0x13,
     CapsLock = 0x14,
-    Kana = 0x15,
-    Junja = 0x17,
-    Final = 0x18,
-    Hanja = 0x19,
     Escape = 0x1B,
-    Convert = 0x1C,
-    NonConvert = 0x1D,
-    Accept = 0x1E,
-    ModeChange = 0x1F,
     Space = 0x20,
     PageUp = 0x21,
     PageDown = 0x22,
@@ -40,7 +32,6 @@ enum class Key : std::uint8_t {
     Right = 0x27,
     Down = 0x28,
     Select = 0x29,
-    Print = 0x2A,
     Execute = 0x2B,
     PrintScreen = 0x2C,
     Insert = 0x2D,
@@ -68,17 +59,6 @@ enum class Key : std::uint8_t {
     F24 = 0x87,
     NumLock = 0x90,
     ScrollLock = 0x91,
-    NecEqual = 0x92,
-    Masshou = 0x93,
-    Touroku = 0x94,
-    Loya = 0x95,
-    Roya = 0x96,
-    LeftShift = 0xA0,
-    RightShift = 0xA1,
-    LeftControl = 0xA2,
-    RightControl = 0xA3,
-    LeftAlt = 0xA4,
-    RightAlt = 0xA5,
     BrowserBack = 0xA6,
     BrowserForward = 0xA7,
     BrowserRefresh = 0xA8,
@@ -134,7 +114,6 @@ inline constexpr Modifiers kRightAlt = 0x100;
 inline constexpr Modifiers kCommand = 0x200;
 inline constexpr Modifiers kLeftCommand = 0x400;
 inline constexpr Modifiers kRightCommand = 0x800;
-inline constexpr Modifiers kExtra = 0x1000; ///< A fifth modifier, which PC keyboards lack.
 } // namespace Modifier
 
 /// A mouse button; its value is its bit in a MouseButtons set.
