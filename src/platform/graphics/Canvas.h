@@ -8,6 +8,7 @@
 #include <vector>
 
 struct _cairo;
+struct _cairo_surface;
 
 namespace Platform {
 
@@ -49,18 +50,18 @@ private:
         void operator()(_cairo* context) const;
     };
 
-    /// The parts of `area` that may be drawn on. Valid until the next call.
-    std::span<const PixelRect> VisibleParts(const PixelRect& area);
-    bool AddVisibleParts(const PixelRect& area);
-    void FillWithImage(const Image& image, Point corner, bool repeated, const PixelRect& area);
+    /// The smallest rectangle around what may be drawn of `area`.
+    [[nodiscard]] PixelRect VisibleBounds(const PixelRect& area) const;
+    /// Makes what may be drawn of `area` the current path; false when that is nothing.
+    bool TraceVisibleParts(const PixelRect& area);
+    void FillWithSurface(_cairo_surface* surface, int x, int y, bool repeated, const PixelRect& area);
     template <typename Draw>
-    void DrawClipped(Argb color, Draw draw);
+    void DrawClipped(const PixelRect& area, Argb color, Draw draw);
 
     std::unique_ptr<_cairo, ContextDeleter> mContext;
     PixelRect mBounds;
     PixelRect mClip;
     std::vector<PixelRect> mLimits;
-    std::vector<PixelRect> mVisibleParts;
 };
 
 } // namespace Platform

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "platform/graphics/Pixels.h"
-
 #include <vector>
 
 namespace Platform {
 
+/// A position in pixels; y grows downwards.
+struct Vertex {
+    double x = 0;
+    double y = 0;
+};
+
 /// Points joined by straight lines.
 struct Figure {
-    std::vector<Point> points;
+    std::vector<Vertex> points;
     bool closed = false;
 };
 
@@ -17,8 +21,8 @@ using Path = std::vector<Figure>;
 
 /// Where a path is drawn: its points are scaled first, then moved. The width of a stroke is not scaled.
 struct Placement {
-    Point offset;
-    Point scale{1, 1};
+    Vertex offset;
+    Vertex scale{1, 1};
 };
 
 } // namespace Platform

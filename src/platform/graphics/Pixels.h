@@ -11,14 +11,25 @@ using Argb = std::uint32_t;
 /// A pixel as an `Image` stores it: 0xAARRGGBB with each colour channel already multiplied by alpha.
 using PremultipliedArgb = std::uint32_t;
 
+/// A colour or pixel taken apart.
+struct Channels {
+    static constexpr unsigned kMax = 255;
+
+    unsigned alpha = 0;
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+
+    [[nodiscard]] static constexpr Channels Of(std::uint32_t packed)
+    {
+        return {packed >> 24, (packed >> 16) & kMax, (packed >> 8) & kMax, packed & kMax};
+    }
+
+    [[nodiscard]] constexpr std::uint32_t Packed() const { return alpha << 24 | red << 16 | green << 8 | blue; }
+};
+
 [[nodiscard]] PremultipliedArgb Premultiply(Argb color);
 [[nodiscard]] Argb Unpremultiply(PremultipliedArgb pixel);
-
-/// A position in pixels; y grows downwards.
-struct Point {
-    double x = 0;
-    double y = 0;
-};
 
 /// A rectangle of whole pixels.
 struct PixelRect {

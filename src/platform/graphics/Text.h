@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/graphics/Pixels.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<_PangoLayout, LayoutDeleter> mLayout;
     double mAdvance = 0;
     double mBaseline = 0; ///< From the top of the layout.
+    PixelRect mInk;       ///< Holds all that the text paints; from the start of the baseline.
 };
 
 } // namespace Platform
