@@ -11,8 +11,4 @@ namespace Platform {
 /// is none of that type and name. Both are compared exactly. The bytes are not copied and stay valid until exit.
 [[nodiscard]] std::optional<std::span<const std::uint8_t>> FindResource(std::string_view type, std::string_view name);
 
-/// Makes a compiled bundle known to `FindResource`. The code that `embed_resources` generates calls it before `main`.
-/// False when the bytes are no bundle.
-bool RegisterResources(std::span<const std::uint8_t> bundle);
-
 } // namespace Platform

@@ -1,0 +1,42 @@
+find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
+
+# embed_resources(<program> TYPE <type> FILES [<name>=]<file>...)
+#
+# Puts the files into the program, where Platform::FindResource(<type>, <name>) finds them. A file without a name is
+# known by its file name in upper case, with "_" for every "." and blank: Knob.png is KNOB_PNG. A file may be the
+# output of a custom command of the same directory. Call it once for each type. <program> may be an object library,
+# through which several programs share the files.
+function(embed_resources program)
+    cmake_parse_arguments(PARSE_ARGV 1 embed "" "TYPE" "FILES")
+    set(entries "")
+    set(files "")
+    foreach(entry IN LISTS embed_FILES)
+        if(entry MATCHES "^([A-Za-z0-9_]+)=(.+)$")
+            set(name ${CMAKE_MATCH_1})
+            set(file ${CMAKE_MATCH_2})
+        else()
+            set(file ${entry})
+            cmake_path(GET file FILENAME name)
+            string(TOUPPER "${name}" name)
+            string(REGEX REPLACE "[. ]" "_" name "${name}")
+        endif()
+        cmake_path(ABSOLUTE_PATH file)
+        list(APPEND files ${file})
+        string(APPEND entries "<file alias=\"${name}\"><![CDATA[${file}]]></file>\n")
+    endforeach()
+
+    string(MAKE_C_IDENTIFIER ${program}_${embed_TYPE} symbol)
+    set(stem ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol})
+    file(CONFIGURE OUTPUT ${stem}.xml @ONLY
+        CONTENT "<gresources><gresource prefix=\"/embedded/@embed_TYPE@\">\n@entries@</gresource></gresources>\n")
+    add_custom_command(OUTPUT ${stem}.c
+        COMMAND ${GLIB_COMPILE_RESOURCES} --generate-source --internal --c-name=${symbol}
+                --target=${stem}.c ${stem}.xml
+        DEPENDS ${stem}.xml ${files}
+        COMMENT "Embedding the ${embed_TYPE} resources of ${program}"
+        VERBATIM)
+    target_sources(${program} PRIVATE ${stem}.c)
+    set_source_files_properties(${stem}.c PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+        INCLUDE_DIRECTORIES "${Gio_INCLUDE_DIRS}")
+    target_link_libraries(${program} PRIVATE ${Gio_LINK_LIBRARIES})
+endfunction()
