@@ -157,6 +157,7 @@ private:
 
     bool IsLocked() const;
     std::size_t GetRoom() const;
+    /// Makes the buffer private and `room` characters long, the last of them a terminator. Keeps what fits.
     Char* SetRoom(std::size_t room);
 
     /// Null while the string is empty. Exactly the text and its terminator, unless locked.
