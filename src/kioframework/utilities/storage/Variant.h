@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace Kio {
@@ -30,6 +31,22 @@ enum class VariantTag : std::uint32_t {
     Text = 15,  ///< UTF-8; the terminator is part of the data.
     Array = 16, ///< The records of its items, one after another.
 };
+
+/// Booleans count as numbers.
+constexpr bool IsNumber(VariantTag tag)
+{
+    return tag >= VariantTag::Bool && tag <= VariantTag::UInt64;
+}
+
+constexpr bool IsFraction(VariantTag tag)
+{
+    return tag == VariantTag::Float || tag == VariantTag::Double;
+}
+
+constexpr bool IsBorrowed(VariantTag tag)
+{
+    return tag == VariantTag::Borrowed || tag == VariantTag::BorrowedOpaque;
+}
 
 /// A tagged value: nothing, a number, bytes, a text or an array of such values. Any value reads as any number.
 ///
@@ -132,6 +149,7 @@ private:
     static Variant MakeScalar(VariantTag tag, T value);
     static Variant MakeBorrowed(VariantTag tag, const void* data, std::size_t size);
     VariantTag SetOwned(VariantTag tag, std::vector<std::uint8_t> data);
+    bool IsLessNumber(const Variant& other) const;
 
     VariantTag mTag = VariantTag::Empty;
     alignas(std::uint64_t) std::array<std::uint8_t, sizeof(std::uint64_t)> mScalar = {};
