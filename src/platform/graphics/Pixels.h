@@ -31,6 +31,20 @@ struct Channels {
 [[nodiscard]] PremultipliedArgb Premultiply(Argb color);
 [[nodiscard]] Argb Unpremultiply(PremultipliedArgb pixel);
 
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
 /// A rectangle of whole pixels.
 struct PixelRect {
     int x = 0;

@@ -156,6 +156,17 @@ enum class VirtualKey : std::uint8_t {
     LaunchMediaSelect,
     LaunchApp1,
     LaunchApp2,
+    Semicolon = 0xBA,
+    Plus,
+    Comma,
+    Minus,
+    Period,
+    Slash,
+    Grave,
+    LeftBracket = 0xDB,
+    Backslash,
+    RightBracket,
+    Quote,
 };
 
 /// The modifier keys held during an input event: a combination of the `ModifierState` bits.
