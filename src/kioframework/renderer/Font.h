@@ -1,12 +1,10 @@
 #pragma once
 
 #include "kioframework/objectbase/RCPtr.h"
+#include "kioframework/utilities/storage/RCPtrArray.h"
 #include "kioframework/utilities/storage/String.h"
 
 namespace Kio {
-
-template <class T>
-class RCPtrArray;
 
 /// The bits of a font's style.
 namespace FontStyle {
