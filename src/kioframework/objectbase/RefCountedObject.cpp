@@ -28,24 +28,34 @@ void LRefCountedObject::Undo()
 
 std::int32_t LRefCountedObject::Release()
 {
-    // The holders that Detach dismisses come back here, and must then only count down.
-    const std::int32_t internalCount = mInternalRefCount;
-    if (internalCount > 0 && mRefCount == internalCount + 1 && !mIsDetaching.exchange(true)) {
-        Detach();
-        mIsDetaching = false;
-    }
-
-    const std::int32_t count = --mRefCount;
+    const std::int32_t count = CountDown();
     if (count == 0) {
-        mRefCount.store(kCountWhileDying, std::memory_order_relaxed);
+        mCounts.fetch_add(kCountWhileDying, std::memory_order_relaxed);
         delete this;
     }
     return count;
 }
 
+std::int32_t LRefCountedObject::CountDown()
+{
+    // Testing and counting are one step, or two threads could each leave the detaching to the other.
+    Counts counts = mCounts;
+    do {
+        const bool othersAreInternal = InternalOf(counts) > 0 && AllOf(counts) == InternalOf(counts) + 1;
+        // The holders that Detach dismisses come back here, and must then only count down.
+        if (othersAreInternal && !mIsDetaching.exchange(true)) {
+            Detach();
+            mIsDetaching = false;
+            return AllOf(--mCounts);
+        }
+    } while (!mCounts.compare_exchange_weak(counts, counts - 1));
+    return AllOf(counts) - 1;
+}
+
 Result LRefCountedObject::Detach()
 {
-    return mInternalRefCount == 0 && mRefCount == 1 ? S_OK : E_FAIL;
+    const Counts counts = mCounts;
+    return InternalOf(counts) == 0 && AllOf(counts) == 1 ? S_OK : E_FAIL;
 }
 
 ConstRCPtr<LRefCountedObject> LRefCountedObject::CreateCopy() const
@@ -55,7 +65,7 @@ ConstRCPtr<LRefCountedObject> LRefCountedObject::CreateCopy() const
 
 void LRefCountedObject::SetUnshareable(bool unshareable)
 {
-    if (unshareable && mRefCount > 1)
+    if (unshareable && GetRefCount() > 1)
         ThrowRuntimeError();
     mIsShareable = !unshareable;
 }

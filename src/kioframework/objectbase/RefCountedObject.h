@@ -30,7 +30,7 @@ public:
     void Undo() override;
 
     /// Returns the new count.
-    std::int32_t AddRef() noexcept { return mRefCount.fetch_add(1, std::memory_order_relaxed) + 1; }
+    std::int32_t AddRef() noexcept { return AllOf(mCounts.fetch_add(1, std::memory_order_relaxed)) + 1; }
     /// Returns the new count; at 0 the object is gone.
     virtual std::int32_t Release();
 
@@ -43,19 +43,28 @@ public:
     virtual ConstRCPtr<LRefCountedObject> CreateCopy() const;
 
     /// Changes the *internal* count: how many of the existing references Detach can take back.
-    void AddToRefCount(std::int32_t delta) noexcept { mInternalRefCount += delta; }
+    void AddToRefCount(std::int32_t delta) noexcept { mCounts += delta * kOneInternal; }
 
     /// While an object is unshareable, any further handle gets a copy of it. Throws a runtime error when the object
     /// to be made unshareable is already shared.
     void SetUnshareable(bool unshareable);
 
     bool IsShareable() const noexcept { return mIsShareable; }
-    std::int32_t GetRefCount() const noexcept { return mRefCount; }
-    std::int32_t GetInternalRefCount() const noexcept { return mInternalRefCount; }
+    std::int32_t GetRefCount() const noexcept { return AllOf(mCounts); }
+    std::int32_t GetInternalRefCount() const noexcept { return InternalOf(mCounts); }
 
 private:
-    std::atomic<std::int32_t> mRefCount = 0;
-    std::atomic<std::int32_t> mInternalRefCount = 0;
+    /// Both counts share one word, so that Release sees them as they were at one instant: all references in the low
+    /// half, the internal ones in the high half.
+    using Counts = std::int64_t;
+    static constexpr int kInternalShift = 32;
+    static constexpr Counts kOneInternal = Counts{1} << kInternalShift;
+    static std::int32_t AllOf(Counts counts) noexcept { return static_cast<std::int32_t>(counts); }
+    static std::int32_t InternalOf(Counts counts) noexcept { return AllOf(counts >> kInternalShift); }
+
+    std::int32_t CountDown();
+
+    std::atomic<Counts> mCounts = 0;
     std::atomic<bool> mIsDetaching = false;
     bool mIsShareable = true;
 };
