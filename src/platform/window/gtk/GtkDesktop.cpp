@@ -1,0 +1,191 @@
+#include "platform/window/gtk/GtkDesktop.h"
+
+#include "platform/window/gtk/GtkDialogs.h"
+#include "platform/window/gtk/GtkTopLevel.h"
+#include "platform/window/gtk/Owned.h"
+
+#include <chrono>
+#include <string_view>
+
+namespace Platform {
+namespace {
+
+GdkMonitor* MainMonitor()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    return primary ? primary : gdk_display_get_monitor(display, 0);
+}
+
+int MainScale()
+{
+    GdkMonitor* monitor = MainMonitor();
+    return monitor ? gdk_monitor_get_scale_factor(monitor) : 1;
+}
+
+bool IsX11()
+{
+    return std::string_view(G_OBJECT_TYPE_NAME(gdk_display_get_default())) == "GdkX11Display";
+}
+
+GdkDevice* Pointer()
+{
+    return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+}
+
+guint ButtonMaskOf(VirtualKey key)
+{
+    switch (key) {
+    case VirtualKey::LeftButton:
+        return GDK_BUTTON1_MASK;
+    case VirtualKey::MiddleButton:
+        return GDK_BUTTON2_MASK;
+    case VirtualKey::RightButton:
+        return GDK_BUTTON3_MASK;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Desktop> OpenDesktop(const std::string& programName)
+{
+    g_set_prgname(programName.c_str());
+
+    // GTK would load the OpenGL driver just to choose a visual, which triples the memory and slows the start.
+    // The setting is read once, and the programs that this one starts should not inherit it.
+    constexpr char kGlSetting[] = "GDK_GL";
+    const bool userChose = g_getenv(kGlSetting) != nullptr;
+    if (!userChose)
+        g_setenv(kGlSetting, "disable", true);
+    const bool connected = gtk_init_check(nullptr, nullptr);
+    if (!userChose)
+        g_unsetenv(kGlSetting);
+
+    return connected ? std::make_unique<GtkDesktop>() : nullptr;
+}
+
+GtkDesktop::GtkDesktop() : mScale(MainScale()), mGlobalPositions(IsX11()) {}
+
+Clipboard& GtkDesktop::GetClipboard()
+{
+    return mClipboard ? *mClipboard : mClipboard.emplace(mLoop);
+}
+
+std::unique_ptr<Window> GtkDesktop::CreateWindow(const WindowOptions& options, WindowListener& listener)
+{
+    auto window = std::make_unique<GtkTopLevel>(*this, options, listener);
+    mWindows.push_back(window.get());
+    return window;
+}
+
+PixelRect GtkDesktop::ToDevice(const GdkRectangle& area) const
+{
+    return {area.x * mScale, area.y * mScale, area.width * mScale, area.height * mScale};
+}
+
+PixelRect GtkDesktop::GetWorkArea() const
+{
+    GdkRectangle area{};
+    if (GdkMonitor* monitor = MainMonitor())
+        gdk_monitor_get_workarea(monitor, &area);
+    return ToDevice(area);
+}
+
+PixelRect GtkDesktop::GetScreenArea() const
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkRectangle all{};
+    for (int index = 0; index < gdk_display_get_n_monitors(display); ++index) {
+        GdkRectangle screen{};
+        gdk_monitor_get_geometry(gdk_display_get_monitor(display, index), &screen);
+        gdk_rectangle_union(index == 0 ? &screen : &all, &screen, &all);
+    }
+    return ToDevice(all);
+}
+
+std::optional<SystemFont> GtkDesktop::GetSystemFont() const
+{
+    gchar* setting = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-font-name", &setting, nullptr);
+    const OwnedText name(setting);
+    if (!name)
+        return std::nullopt;
+
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_from_string(name.get()));
+    const char* family = pango_font_description_get_family(font.get());
+    constexpr float kPointsPerPixel = 72.0F / kStandardDpi;
+    const float size = static_cast<float>(pango_font_description_get_size(font.get())) / PANGO_SCALE;
+    return SystemFont{
+        .face = family ? family : "Sans",
+        .points = pango_font_description_get_size_is_absolute(font.get()) ? size * kPointsPerPixel : size,
+        .bold = pango_font_description_get_weight(font.get()) >= PANGO_WEIGHT_BOLD,
+        .italic = pango_font_description_get_style(font.get()) != PANGO_STYLE_NORMAL,
+    };
+}
+
+std::uint32_t GtkDesktop::GetMilliseconds() const
+{
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+PixelPoint GtkDesktop::GetPointerPosition() const
+{
+    double x = 0;
+    double y = 0;
+    if (GdkDevice* pointer = Pointer())
+        gdk_device_get_position_double(pointer, nullptr, &x, &y);
+    return {static_cast<int>(x * mScale), static_cast<int>(y * mScale)};
+}
+
+bool GtkDesktop::MovePointer(PixelPoint position)
+{
+    if (!mGlobalPositions)
+        return false;
+    gdk_device_warp(Pointer(), gdk_screen_get_default(), position.x / mScale, position.y / mScale);
+    return true;
+}
+
+void GtkDesktop::SetPointerVisible(bool visible)
+{
+    mPointerVisible = visible;
+    for (GtkTopLevel* window : mWindows)
+        window->ApplyCursor();
+}
+
+KeyState GtkDesktop::GetKeyState(VirtualKey key) const
+{
+    const guint buttonMask = ButtonMaskOf(key);
+    if (buttonMask == 0)
+        return mKeyboard.GetKeyState(key);
+
+    GdkModifierType state{};
+    if (GdkDevice* pointer = Pointer())
+        gdk_window_get_device_position(gdk_get_default_root_window(), pointer, nullptr, nullptr, &state);
+    return {.down = (state & buttonMask) != 0};
+}
+
+Answer GtkDesktop::ShowMessageBox(const MessageBox& box, Window* owner)
+{
+    return RunMessageBox(box, GtkTopLevel::NativeOf(owner));
+}
+
+std::vector<std::filesystem::path> GtkDesktop::ChooseFiles(const FileChooser& chooser, Window* owner)
+{
+    return RunFileChooser(chooser, GtkTopLevel::NativeOf(owner));
+}
+
+bool GtkDesktop::OpenDocument(const std::filesystem::path& file)
+{
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error))
+        return false;
+
+    const OwnedObject<GFile> document(g_file_new_for_path(file.c_str()));
+    const OwnedText uri(g_file_get_uri(document.get()));
+    const OwnedObject<GdkAppLaunchContext> context(gdk_display_get_app_launch_context(gdk_display_get_default()));
+    return g_app_info_launch_default_for_uri(uri.get(), G_APP_LAUNCH_CONTEXT(context.get()), nullptr);
+}
+
+} // namespace Platform
