@@ -33,7 +33,7 @@ private:
     LNotification() = default;
 
     static RCPtr<LNotification> TakeFromPool();
-    bool ReturnToPool();
+    void ReturnToPool();
 
     NotificationId mId;
     RCPtr<LRefCountedObject> mParameter;

@@ -62,8 +62,10 @@ private:
         RCPtr<LNotification> boundNotification; ///< What a posted-only registration waits for.
     };
     using Registrations = std::vector<LNotificationRegisteredClientInfo>;
+    using Subscriptions = std::vector<std::pair<RCPtr<LNotificationReceiver>, NotificationId>>;
 
-    bool RemoveRegistration(LNotificationClientPool& pool, LNotificationReceiver& client, Registrations& removed);
+    Subscriptions GetSubscriptions() const;
+    void RemoveRegistration(LNotificationClientPool& pool, LNotificationReceiver& client, Registrations& removed);
 
     std::vector<RCPtr<LNotificationClientPool>> mPools;
 };
@@ -93,8 +95,7 @@ private:
     friend class LNotificationQueue;
 
     bool IsValidIndex(int index) const;
-    int GetCurrentIndex() const;
-    RCPtr<LNotificationReceiver> BeginDelivery(int index, const RCPtr<LNotification>& notification);
+    RCPtr<LNotificationReceiver> ClaimRecipient(int index, const RCPtr<LNotification>& notification);
     LNotificationRegisteredClientInfo RemoveAt(int index);
 
     /// Makes the posted-only registrations wait for `notification`. Returns what they waited for until now.
