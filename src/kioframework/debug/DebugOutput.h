@@ -12,7 +12,7 @@
 namespace Kio {
 
 /// Where diagnostic text goes: to standard error at first, or as UDP datagrams to a log listener once a port is set.
-/// The two streams are for the UI thread; everything else may be called on any thread.
+/// The two streams and OpenConsole are for the UI thread; everything else may be called on any thread.
 class DebugOutput {
 public:
     /// The process-wide object.
