@@ -63,7 +63,11 @@ void Canvas::ContextDeleter::operator()(cairo_t* context) const
 }
 
 Canvas::Canvas(Image& target)
-    : mContext(cairo_create(target.NativeSurface())), mBounds(target.Bounds()), mClip(mBounds), mLimits{mBounds}
+    : mTarget(target),
+      mContext(cairo_create(target.NativeSurface())),
+      mBounds(target.Bounds()),
+      mClip(mBounds),
+      mLimits{mBounds}
 {
     cairo_set_antialias(mContext.get(), CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(mContext.get(), CAIRO_FILL_RULE_EVEN_ODD);
@@ -130,6 +134,12 @@ void Canvas::FillRect(const PixelRect& area, Argb color)
         return;
     SetColor(mContext.get(), color);
     cairo_fill(mContext.get());
+}
+
+void Canvas::ReplaceRect(const PixelRect& area, Argb color)
+{
+    for (const PixelRect& limit : mLimits)
+        mTarget.Fill(area.Intersection(limit), color);
 }
 
 void Canvas::StrokePath(const Path& path, const Placement& placement, Argb color, double lineWidth)

@@ -29,6 +29,8 @@ public:
     void SetClip(const PixelRect& clip) { mClip = clip; }
 
     void FillRect(const PixelRect& area, Argb color);
+    /// Sets the pixels, alpha included, without blending and without regard to the clip.
+    void ReplaceRect(const PixelRect& area, Argb color);
 
     /// A whole coordinate names a pixel, so a line of width 1 along it covers exactly one row or column.
     void StrokePath(const Path& path, const Placement& placement, Argb color, double lineWidth);
@@ -58,6 +60,7 @@ private:
     template <typename Draw>
     void DrawClipped(const PixelRect& area, Argb color, Draw draw);
 
+    Image& mTarget;
     std::unique_ptr<_cairo, ContextDeleter> mContext;
     PixelRect mBounds;
     PixelRect mClip;
