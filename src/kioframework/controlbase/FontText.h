@@ -51,10 +51,13 @@ public:
     std::int32_t GetHeightForWidth(std::int32_t width) const;
 
 private:
+    /// Stores a value that differs, and discards the layout.
+    template <class T>
+    bool Change(T& field, const T& value);
+
     std::vector<String> BreakIntoLines(std::int32_t width) const;
     std::size_t GetFitCount(const String& text, float width) const;
-    void PlaceLines() const;
-    void DiscardLayout();
+    std::vector<LRectF> PlaceLines(const std::vector<String>& lines) const;
     LPointF Measure(const String& text) const;
     std::int32_t GetLineHeight() const;
 
@@ -64,7 +67,7 @@ private:
     bool mWrap = false;
     LIntPoint mBoxSize;
 
-    // Each is empty until it is needed.
+    // The layout; empty until it is needed.
     mutable std::vector<String> mLines;
     mutable std::vector<LRectF> mLineRecords;
 };

@@ -62,7 +62,7 @@ public:
 
     // Drawing
 
-    /// Draws the non-client parts. This and `DrawClientPart` answer 1 when a part did, else 0.
+    /// Draws the non-client parts. This and `DrawClientPart` answer S_FALSE when a part did, else S_OK.
     virtual Result Draw(LRenderer& renderer, const RectRegion& dirty) const;
     virtual Result DrawClientPart(LRenderer& renderer, const RectRegion& dirty) const;
 
@@ -80,7 +80,12 @@ private:
     };
 
     void PlaceParts();
-    std::vector<LRect> GetAreasToPaint(LRenderer& renderer, const RectRegion& dirty) const;
+
+    /// Calls `paint` for each piece of `area` that needs painting, with the origin at the area's corner and the
+    /// renderer clipped to the piece.
+    template <class Paint>
+    void PaintArea(LRenderer& renderer, const RectRegion& dirty, const LIntRect& area, const Paint& paint) const;
+
     std::optional<LColor> GetTextColor() const;
 
     ConstRCPtr<LLookDescriptor> mDescriptor;

@@ -49,8 +49,10 @@ public:
     const ConstRCPtr<LBitmap>& GetBitmap() const { return mBitmap; }
     const ConstRCPtr<LColorizer>& GetColorizer() const { return mColorizer; }
 
-private:
+    /// The colorizer's colour with the part's alpha factor applied. Requires a colorizer.
     LColor GetFillColor() const;
+
+private:
     std::uint32_t GetTiledColor(const LPointF& point) const;
     std::uint32_t GetStretchedColor(const LPointF& point, const LPointF& drawnSize) const;
 
