@@ -5,12 +5,14 @@
 #include "kioframework/controlbase/skin/ParseError.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string_view>
 
 namespace Kio {
 
+class IXmlReader;
 class LControl;
 class LRootWindow;
 struct SkinSet;
@@ -94,8 +96,12 @@ public:
 
 private:
     const LControlDescriptor* GetCurrentSkinRoot() const;
+    RCPtr<LStringTable> FindStringTableOf(const String& ownerClass, const String& name) const;
     RCPtr<LStringTable> CopyStringTable(const String& id) const;
-    Result ReadStringTables(std::string_view document, std::span<const std::int32_t> localeChoices);
+
+    /// Reads the document for one locale after another, until it has texts for one.
+    Result ReadStringTables(std::string_view document, std::initializer_list<std::int32_t> localeChoices);
+    Result Parse(std::string_view document, IXmlReader& reader);
 
     String mApplicationName;
     String mSourcePrefix;

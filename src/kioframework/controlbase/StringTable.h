@@ -11,8 +11,6 @@
 
 namespace Kio {
 
-class LControl;
-
 /// Texts by key: those of the application, the framework or one control in the user's language, or the create
 /// parameters of a control. Keys are case-sensitive and ordered by character code ("ITEM.100" before "ITEM.11").
 class LStringTable : public LRefCountedObject {
@@ -43,8 +41,5 @@ public:
 private:
     Map mEntries;
 };
-
-/// The text of a key in the control's own string table; empty when the table or the key is missing.
-String GetTableText(const LControl& owner, const String& key);
 
 } // namespace Kio

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <string>
 
-/// The C library's text functions, made independent of the user's locale. For the strings' own use.
+/// The C library's text functions, made independent of the user's locale. For the strings and for parsers of UTF-8.
 namespace Kio::PlainText {
 
 /// The narrow forms map ASCII letters only, because any other byte is just part of a character.
