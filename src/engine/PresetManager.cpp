@@ -44,17 +44,7 @@ DecodedFavorite DecodeFile(const std::filesystem::path& path)
 PresetFileLoadResult Apply(const FavoriteValues& values)
 {
     const auto engine = LRootModuleEngine::GetInstance();
-    if (!engine || !engine->AcceptsWrites())
-        return PresetFileLoadResult::Corrupt;
-
-    std::int32_t id = engine->GetFirstParamID();
-    for (const Variant& value : values) {
-        // A failure to pass the value on to the client library is none of the load: the value is stored.
-        if (!value.IsEmpty())
-            engine->CallDevice(ParamDescriptor(id), value);
-        ++id;
-    }
-    return PresetFileLoadResult::Loaded;
+    return engine && engine->WriteFavorite(values) ? PresetFileLoadResult::Loaded : PresetFileLoadResult::Corrupt;
 }
 
 } // namespace

@@ -96,6 +96,23 @@ Result LRootModuleEngine::CallDevice(const ParamDescriptor& key, const Variant& 
     return result;
 }
 
+bool LRootModuleEngine::WriteFavorite(std::span<const Variant> values)
+{
+    if (!AcceptsWrites())
+        return false;
+
+    bool didDeviceFail = false;
+    std::int32_t id = GetFirstParamID();
+    for (const Variant& value : values) {
+        if (!value.IsEmpty() && Failed(mModel->WriteParamValue(ParamDescriptor(id), value)))
+            didDeviceFail = true;
+        ++id;
+    }
+    if (didDeviceFail)
+        UpdateConnectionState();
+    return true;
+}
+
 Result LRootModuleEngine::ReadParamValues(ParamRange range, Array<ParamValue>& values, std::int32_t appendIndex) const
 {
     if (appendIndex < 0)

@@ -56,6 +56,10 @@ public:
     /// otherwise the value is stored, even when the result, which is the device's, is negative.
     Kio::Result CallDevice(const Kio::ParamDescriptor& key, const Kio::Variant& value);
 
+    /// Writes the favorite's values, given in the order of their ids, and skips the empty ones. All or nothing: false,
+    /// with nothing stored, unless the engine accepts writes, and a device that is lost meanwhile does not stop it.
+    [[nodiscard]] bool WriteFavorite(std::span<const Kio::Variant> values);
+
     /// Reads a range of parameters into `values` from `appendIndex` on, growing the list as needed. An id that is no
     /// parameter reads as empty. `E_FAIL` before `Initialize`.
     Kio::Result ReadParamValues(Kio::ParamRange range, Kio::Array<Kio::ParamValue>& values,
