@@ -66,8 +66,7 @@ public:
 private:
     class Operation;
 
-    void Listen();
-    void ReleaseComm();
+    Result Listen();
     /// Runs on the communication object's worker.
     void OnMidiDataCaptured(const RCPtr<LNotificationDistributor>& sender, const RCPtr<LNotification>& notification);
 
