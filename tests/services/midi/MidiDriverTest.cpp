@@ -1,4 +1,3 @@
-#include "platform/midi/MidiClient.h"
 #include "support/midi/MidiRecorder.h"
 #include "support/midi/SimulatedController.h"
 
@@ -94,20 +93,20 @@ TEST_F(WiredMidiTest, UnpluggingFailsAnOpenPortAndPluggingInAgainWorks)
     EXPECT_TRUE(input->IsConnected() && output->IsConnected());
 }
 
-TEST_F(WiredMidiTest, PublishedPortIsADeviceForAsLongAsItLives)
+TEST_F(WiredMidiTest, SecondControllerIsToldApartByItsNumber)
 {
-    ASSERT_THAT(ListAllDevices(comm), Not(Contains(L"Second Keyboard")));
-    auto published = Platform::OpenMidiClient("Second Keyboard")->PublishOutput();
-    const Bytes note{0x90, 0x3C, 0x64};
-    EXPECT_FALSE(published->Send(note).get()) << "nothing is connected";
+    controller.Answer("never");
+    ChildProcess second({BuiltProgram("lumet-simulator")});
+    ASSERT_EQ(second.ReadLine(), "ready");
 
-    const auto input = comm.OpenInput(L"Second Keyboard");
-    ASSERT_TRUE(WaitUntil([&] { return published->IsConnected(); }));
-    EXPECT_TRUE(published->Send(note).get());
-    EXPECT_EQ(comm.Take(), note);
+    RCPtr<LMidiRenderPort> output;
+    EXPECT_EQ(comm->OpenRenderPort(kController, output), E_INVALIDARG);
 
-    published.reset();
-    EXPECT_THAT(ListAllDevices(comm), Not(Contains(L"Second Keyboard")));
+    const auto input = comm.OpenInput(L"Yorvo Lumet (2)");
+    output = comm.OpenOutput(L"Yorvo Lumet (2)");
+    EXPECT_EQ(comm->SendBuffer(output, {0xF0, 0x47, 0x7F, 0x44, 0x66, 0x00, 0x01, 0x03, 0xF7}), 9);
+    EXPECT_EQ(comm.Take(), Join({{0xF0, 0x47, 0x00, 0x44, 0x67, 0x00, 0x47, 0x03}, controller.GetFavorite(3), {0xF7}}));
+    EXPECT_EQ(second.Terminate(), 0) << second.GetErrors();
 }
 
 TEST(MidiDriverTest, WithoutASoundSystemThereAreNoDevicesAndNothingIsPrinted)

@@ -1,5 +1,7 @@
 #include "support/midi/SimulatedController.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,6 +49,12 @@ SimulatedController::SimulatedController()
     PlugIn();
 }
 
+SimulatedController::~SimulatedController()
+{
+    // The USB device holds on to what nobody has read, and would hand it to the next test.
+    Unplug();
+}
+
 void SimulatedController::PlugIn()
 {
     std::vector<std::string> command{BuiltProgram("lumet-simulator")};
@@ -62,6 +70,12 @@ void SimulatedController::Unplug()
 {
     if (GetUsbGadget())
         SetUsbDevicePlugged(false);
+    if (!mSimulator)
+        return;
+    // It may have noticed the unplugging. Anything else that it reports is a crash or a sanitizer's finding.
+    const int status = mSimulator->Terminate();
+    const std::string errors = mSimulator->GetErrors();
+    EXPECT_TRUE(status == 0 || errors == "lumet-simulator: lost the MIDI connection\n") << status << ": " << errors;
     mSimulator.reset();
 }
 

@@ -12,6 +12,7 @@ namespace Testing {
 class SimulatedController {
 public:
     SimulatedController();
+    ~SimulatedController();
 
     /// Both return when the sound system shows the change. The controller comes back with its factory contents.
     void Unplug();
