@@ -4,8 +4,8 @@ find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 #
 # Puts the files into the program, where Platform::FindResource(<type>, <name>) finds them. A file without a name is
 # known by its file name in upper case, with "_" for every "." and blank: Knob.png is KNOB_PNG. A file may be the
-# output of a custom command of the same directory. Call it once for each type. <program> may be an object library,
-# through which several programs share the files.
+# output of a custom command of the same directory; give that by its full path. Call it once for each type. <program>
+# may be an object library, through which several programs share the files.
 function(embed_resources program)
     cmake_parse_arguments(PARSE_ARGV 1 embed "" "TYPE" "FILES")
     set(entries "")

@@ -10,14 +10,18 @@ namespace Kio {
 /// An area made of rectangles that do not overlap; iterate it to get them, newest first. Every rectangle, here as
 /// elsewhere, is x, y, width and height. The owner of a region serialises access to it.
 class RectRegion {
+    using RectList = std::forward_list<LIntRect, RectNodeAllocator<LIntRect>>;
+
 public:
+    using value_type = LIntRect;
+    using const_iterator = RectList::const_iterator;
     using NodePool = RectNodePool;
 
     RectRegion() = default;
     explicit RectRegion(const LIntRect& rect) { AddRect(rect); }
 
-    auto begin() const { return mRects.begin(); }
-    auto end() const { return mRects.end(); }
+    const_iterator begin() const { return mRects.begin(); }
+    const_iterator end() const { return mRects.end(); }
     bool IsEmpty() const { return mRects.empty(); }
     int GetCount() const;
 
@@ -59,8 +63,6 @@ public:
     bool operator==(const RectRegion&) const = default;
 
 private:
-    using RectList = std::forward_list<LIntRect, RectNodeAllocator<LIntRect>>;
-
     void CutIntoBands();
     void MergeWithinBands();
     void MergeAcrossBands();
