@@ -63,10 +63,11 @@ LDeviceCommunicationInterface::LDeviceCommunicationInterface(std::filesystem::pa
 
 LDeviceCommunicationInterface::~LDeviceCommunicationInterface()
 {
-    mThreader->Stop();
-    // The library may call back until it is released, so it goes before the queue does.
+    // The library may call back until it is released, and the thread ends only once the queue stays empty.
+    LDeviceCommunicationInterface::EnableReceiving(false);
     LDeviceCommunicationInterface::DisconnectDevice();
     mClient.reset();
+    mThreader->Stop();
 }
 
 Result LDeviceCommunicationInterface::CreateClient()
