@@ -2,6 +2,8 @@
 
 #include "kioframework/controlbase/skin/XmlAttributes.h"
 
+#include <utility>
+
 namespace Kio {
 
 void StringTableReader::XMLStartElement(std::string_view name, const XmlAttributes& attributes)

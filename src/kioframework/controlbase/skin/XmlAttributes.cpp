@@ -3,6 +3,7 @@
 #include "kioframework/utilities/storage/PlainText.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace Kio {
