@@ -35,6 +35,9 @@ void ExpectColorNear(Platform::Argb actual, unsigned red, unsigned green, unsign
     EXPECT_NEAR(channels.blue, blue, 1);
 }
 
+// The linker may take this file into a test program that only wants the sketchpad.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RendererPixelSuite);
+
 TEST_P(RendererPixelSuite, FillCoversItsRectangleAndStopsAtTheEdges)
 {
     ExpectPicture({"G....", //
