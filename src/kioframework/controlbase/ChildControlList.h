@@ -41,7 +41,7 @@ public:
 
     LControl* Find(const String& name) const;
 
-    /// E_INVALIDARG for null or a control that has a parent, E_FAIL when the name is taken.
+    /// E_INVALIDARG for null, an ancestor or a control that has a parent; E_FAIL when the name is taken.
     Result Add(LControl* child);
 
     /// Takes the child out at once and returns the index it had, or kNotFound. See also LControl::RemoveChild.
@@ -58,8 +58,8 @@ public:
     void MarkOrdersStale() { mOrdersAreStale = true; }
 
 private:
+    const std::vector<LControl*>& GetSorted(ChildOrder order) const;
     void Resort() const;
-    void Unlink(LControl& child);
 
     LControl& mOwner;
     ControlList mChildren;

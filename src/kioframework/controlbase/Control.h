@@ -162,7 +162,8 @@ public:
     /// The whole control in its own coordinates.
     LRect GetLocalRect() const { return {0, 0, mRect.width, mRect.height}; }
 
-    /// The client part of a look in own coordinates; without a look, the whole control.
+    /// The client part of a look in own coordinates. An empty slot has that of the current look; without any look,
+    /// it is the whole control.
     LRect GetClientRect(std::int32_t lookIndex = LookIndex::kCurrent) const;
 
     /// The room for the content: here the size of the client part, at (0, 0).
@@ -204,6 +205,7 @@ public:
     const Layout& GetLayout() const { return mLayout; }
     bool IsDocked(Axis axis) const { return mLayout.GetAxis(axis).position.docked; }
     std::int32_t GetDockedAxisCount() const { return IsDocked(Axis::X) + IsDocked(Axis::Y); }
+    bool IsFullyDocked() const { return IsDocked(Axis::X) && IsDocked(Axis::Y); }
 
     /// Each of these lays the control out again; S_FALSE when a hook changed the values once more meanwhile.
     Result SetAxisLayout(Axis axis, PositionSpec position, SizeSpec size);
@@ -264,6 +266,8 @@ public:
     // ---- Looks ----
 
     std::int32_t GetLookCount() const { return static_cast<std::int32_t>(mLooks.size()); }
+
+    bool HasLookAt(std::int32_t index) const { return index >= 0 && index < GetLookCount() && mLooks[index].look; }
 
     /// Null for an empty slot. An index outside the list gives the first weighted look, else the first look.
     LLook* GetLook(std::int32_t index = LookIndex::kCurrent) const;
@@ -564,7 +568,7 @@ protected:
 
     /// During a change of skin, attaches a former child again and gives it its new descriptor. The child is null for
     /// a descriptor that is new, the descriptor for a child that the skin lacks; the base then answers E_FAIL, and a
-    /// child that stays detached is closed.
+    /// child that stays detached is let go.
     virtual Result AddSubControl(const RCPtr<LControl>& child, const ConstRCPtr<LControlDescriptor>& descriptor);
 
     /// During a change of skin, a top control is asked whether its window should take this client rectangle.
@@ -643,6 +647,11 @@ protected:
     /// The first child after `origin`, going by `FindFocusableChild`, that takes the focus or lets it in.
     LControl* FindNextFocusChild(const LControl* origin, bool backward) const;
 
+    /// Whether getting from one child to another in tab order means passing the end, or going backward the start.
+    bool WrapsRound(const LControl& from, const LControl& to, bool backward) const;
+
+    static InputResult OfferToApplicationHotKeys(const KeyCode& key);
+
     /// The popup has its menu and is about to show.
     virtual void PrepareContextMenu(IPopupMenu& /*popup*/) {}
 
@@ -674,22 +683,23 @@ protected:
 
 private:
     friend class Kio::ChildControlList;
-    class HitTestExclusion;
 
     struct LookSlot {
         RCPtr<LLook> look;
         float weight = 0;
     };
 
+    struct FontRequest {
+        String name;
+        float size;
+        std::int32_t style;
+        bool sizeIsRelative;
+    };
+
     struct FontState {
         ConstRCPtr<LFont> font;
+        std::optional<FontRequest> request; ///< What the font was made from, unless it was applied ready-made.
         bool inheritsFromParent = false;
-        bool sizeIsRelative = false;
-        // Which parts of the font came from the base font.
-        bool nameIsInherited = false;
-        bool sizeIsDerived = false;
-        bool styleIsInherited = false;
-        float scale = 1;
     };
 
     struct ValueState {
@@ -752,36 +762,44 @@ private:
     void AddUnclippedDescendants(std::int32_t count);
     void OnWindowMayHaveChanged();
     void ReleaseCaptureInSubtree();
+    void WithdrawFromInput();
     void MarkOrderStaleInParent();
 
     // Skin
+    void PrepareForNewSkin(const LControlDescriptor& descriptor);
+    void AdoptLayout(const Layout& layout);
     void KeepWindowInPlace();
     void CreateLooks(const LSkinDescriptor& skin);
     void ReskinChildren(ControlList formerChildren);
     void ApplyFocusAttribute();
-    void GiveTextToLooks();
 
     // Geometry
     std::optional<LRect> SolveBaseRect() const;
     LPoint GetContentOrigin() const;
     void StoreAxisLayout(Axis axis, const PositionSpec& position, const SizeSpec& size);
+    void StoreRect(const LRect& rect);
     void LayOutChildren();
     void LayOutLaterSiblings();
     void MoveWindowToRect();
     ControlHit HitTestChildren(const LIntPoint& point, bool reach, std::int32_t& bestZ);
     bool IsCutOffByParent(const LIntPoint& point) const;
+    RCPtr<LControl> FindControlBeneath(const ControlList& excluded, const LIntPoint& windowPoint) const;
 
     // Drawing
-    void DrawWeightedLooks(LRenderer& renderer, const RectRegion& dirty);
+    template <class Paint>
+    void ForEachWeightedLook(LRenderer& renderer, Paint paint);
+    void DrawInDirtyRects(LRenderer& renderer, const RectRegion& dirty, void (LControl::*hook)(LRenderer&));
     void DrawChildren(LRenderer& renderer, const RectRegion& dirty, std::int32_t lookIndex);
     void InvalidateWithFloating();
     template <class Change>
-    Result ChangeLook(std::int32_t index, Result withoutLook, Change change);
+    Result ChangeLook(std::int32_t index, Change change);
 
     // Conditions, focus and keys
     bool HasInputFlag(Conditions flags) const { return (mInput.flags & flags) != 0; }
     void SetInputFlags(Conditions flags, bool on);
     bool IsInteractive() const { return IsVisible(true) && IsEnabled(true); }
+    void SendConditionNotifications(const LConditionsParam& change);
+    RCPtr<LConditionsParam> DescribeChangeSince(Conditions previous) const;
     void UpdateCursor(const LConditionsParam& change);
     void UpdateHover();
     bool TakesFocusOrLetsItIn() const;
@@ -790,6 +808,7 @@ private:
     Result PassFocusToChild(bool forward);
     Result BecomeFocusControl();
     void PropagateContainsFocus(const LControl& child);
+    LControl* FindOutermostFocusChild(bool backward) const;
     InputResult PassFocusKeyUp(LKeyParam& key);
     InputResult OfferToGlobalHotKeys(const KeyCode& key) const;
     void OnSiblingKeyNotification(const RCPtr<LNotification>& notification);
@@ -798,18 +817,23 @@ private:
     Result FocusOnPress();
     void StartDragPastThreshold(const LPointWithModifiersParam& move);
     void SwitchArmedToDragging();
+    bool IsClickingWith(MouseButton button) const;
+    InputResult RouteWheel(const RCPtr<LMouseWheelParam>& wheel);
     InputResult SendClick(const RCPtr<LMouseButtonParam>& click, void (LControl::*hook)(const LMouseButtonParam&),
                           NotificationId id);
     void RecordDragStart();
+    LPoint GetParentScrollOffset() const;
     void LiftForDragAndDrop();
     void SettleAfterDragAndDrop();
-    ScrollSpeeds ClampDragMovement(const LIntPoint& point, LPoint& wanted) const;
-    void ApplyDragMovement(Axis axis);
+    ScrollSpeeds MoveWithinParent(const LIntPoint& point, const LPoint& wanted);
+    void ApplyDragMovement(const LPoint& movement);
     void ScrollByDrag(const LPoint& wanted);
     void StartGlide();
     void UpdateDropTarget(const LPoint& windowPoint);
+    void ShowCursorInWindow(const String& cursorName) const;
     ScrollSpeeds GetDropScrollSpeeds(const LControl& dragged, const LPoint& windowPoint) const;
-    void SetAutoScrollSpeeds(const ScrollSpeeds& speeds, LControl* requester);
+    void SetAutoScrollSpeeds(const ScrollSpeeds& speeds, LControl& requester);
+    void StopAutoScrolling();
 
     // Idle time and menus
     AutoScroll& GetAutoScroll(Axis axis) { return mIdle.autoScroll[static_cast<std::size_t>(axis)]; }
@@ -818,6 +842,7 @@ private:
     void StepAutoScroll(Axis axis);
     RCPtr<LControl> CreatePopupChild(const String& name);
     void SubscribeMenuCommands(const IMenuDescriptor& menu, bool subscribe);
+    void DropMenuItemUpdater();
     void ForwardMenuCommand(const RCPtr<LNotification>& notification);
 
     String mName;

@@ -31,6 +31,7 @@ public:
     Result Add(const KeyCode& key, NotificationId id);
 
     void Clear() { mKeys.clear(); }
+    bool IsEmpty() const { return mKeys.empty(); }
 
     bool Contains(NotificationId id) const { return mKeys.contains(id); }
     KeyCodeArray GetKeys(NotificationId id) const;
