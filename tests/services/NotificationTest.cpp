@@ -103,8 +103,8 @@ TEST_F(NotificationTest, PooledNotificationDropsItsParameterAndIsReused)
 TEST_F(NotificationTest, ClientsOfTheIdAreCalledOnceEachLastRegisteredFirst)
 {
     EXPECT_EQ(mCenter->Distribute(NID_PING), S_FALSE);
-    const auto clients = {LogAs(1), LogAs(2), LogAs(3), LogAs(4, NID_PONG)};
-    EXPECT_EQ(mCenter->RegisterClient(*clients.begin(), NID_PING), S_FALSE);
+    const std::array clients{LogAs(1), LogAs(2), LogAs(3), LogAs(4, NID_PONG)};
+    EXPECT_EQ(mCenter->RegisterClient(clients[0], NID_PING), S_FALSE);
 
     EXPECT_EQ(mCenter->Distribute(NID_PING), S_OK);
     EXPECT_THAT(mLog, ElementsAre(3, 2, 1));
@@ -144,9 +144,9 @@ TEST_F(NotificationTest, NestedDeliveryOfTheSameIdSupersedesTheOuterOne)
 
 TEST_F(NotificationTest, OneRegistrationCanBeServedAlone)
 {
-    const auto clients = {LogAs(1), LogAs(2)};
+    const std::array clients{LogAs(1), LogAs(2)};
     const auto pool = mCenter->FindClientPool(NID_PING);
-    EXPECT_EQ(pool->GetClient(0), *clients.begin());
+    EXPECT_EQ(pool->GetClient(0), clients[0]);
     EXPECT_EQ(pool->DeliverAt(mCenter, 0, LNotification::Create(NID_PING)), S_OK);
     EXPECT_EQ(pool->DeliverAt(mCenter, 2, LNotification::Create(NID_PING)), S_FALSE);
     EXPECT_THAT(mLog, ElementsAre(1));
@@ -217,10 +217,10 @@ TEST_F(NotificationTest, NotificationIsInOneQueueAtATime)
 
 TEST_F(NotificationTest, PostsDuringAPassWaitForTheNextAndANestedPassOnlySendsIdle)
 {
-    const auto clients = {LogNumbers(), LogAs(-1, NID_IDLE), Listen(NID_PONG, [&](LNotification&) {
-                              PostNumber(2);
-                              mCenter->ProcessPending(true);
-                          })};
+    const std::array clients{LogNumbers(), LogAs(-1, NID_IDLE), Listen(NID_PONG, [&](LNotification&) {
+                                 PostNumber(2);
+                                 mCenter->ProcessPending(true);
+                             })};
     mCenter->Post(NID_PONG);
     PostNumber(1);
     EXPECT_TRUE(mCenter->ProcessPending(false));
@@ -231,7 +231,7 @@ TEST_F(NotificationTest, PostsDuringAPassWaitForTheNextAndANestedPassOnlySendsId
 
 TEST_F(NotificationTest, QueueGoesOnAfterAHandlerHasThrown)
 {
-    const auto clients = {LogNumbers(), Listen(NID_PONG, [](LNotification&) { ThrowRuntimeError(); })};
+    const std::array clients{LogNumbers(), Listen(NID_PONG, [](LNotification&) { ThrowRuntimeError(); })};
     const auto trouble = LNotification::Create(NID_PONG);
     mCenter->Post(trouble);
     PostNumber(1);
@@ -243,8 +243,8 @@ TEST_F(NotificationTest, QueueGoesOnAfterAHandlerHasThrown)
 
 TEST_F(NotificationTest, ShutdownDuringAPassDiscardsTheRestForGood)
 {
-    const auto clients = {LogNumbers(), LogAs(-1, NID_IDLE),
-                          Listen(NID_PONG, [&](LNotification&) { mCenter->Shutdown(); })};
+    const std::array clients{LogNumbers(), LogAs(-1, NID_IDLE),
+                             Listen(NID_PONG, [&](LNotification&) { mCenter->Shutdown(); })};
     mCenter->Post(NID_PONG);
     PostNumber(1);
     EXPECT_FALSE(mCenter->ProcessPending(true));
@@ -312,8 +312,8 @@ TEST_F(NotificationTest, PostsFromManyThreadsAllArriveInOrderWhileClientsComeAnd
     }
     for (int round = 0; std::ssize(mLog) < kThreads * kPostsEach; ++round) {
         const auto ignore = [](LNotification&) {};
-        const auto visitors = {Listen(NID_PING, ignore, RegistrationFlags::PostedOnly),
-                               Listen(NotificationId::FromName(String::Format(L"NID_%d", round % 100)), ignore)};
+        const std::array visitors{Listen(NID_PING, ignore, RegistrationFlags::PostedOnly),
+                                  Listen(NotificationId::FromName(String::Format(L"NID_%d", round % 100)), ignore)};
         mCenter->ProcessPending(true);
     }
 
