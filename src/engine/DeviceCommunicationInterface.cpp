@@ -1,6 +1,7 @@
 #include "engine/DeviceCommunicationInterface.h"
 
 #include "devicecontrol/ParameterMap.h"
+#include "kioframework/threading/MethodWorker.h"
 
 #include <algorithm>
 #include <new>
@@ -8,6 +9,8 @@
 using namespace Kio;
 
 namespace {
+
+using LDeviceCommunicationThreadWorker = LMethodWorker<LDeviceCommunicationInterface>;
 
 constexpr int kSearchStepMs = 250;
 
@@ -29,22 +32,6 @@ DeviceList ToDeviceList(const Variant& reply)
 
 } // namespace
 
-/// Holds no reference to the interface, which stops the thread before it goes: a counted one could be the last, and
-/// would have the thread wait for itself.
-class LDeviceCommunicationThreadWorker final : public LThreadWorker {
-public:
-    explicit LDeviceCommunicationThreadWorker(LDeviceCommunicationInterface& owner) : mOwner(owner) {}
-
-    Result Run(const RCPtr<LRefCountedObject>&) override
-    {
-        mOwner.DeliverBatches();
-        return S_OK;
-    }
-
-private:
-    LDeviceCommunicationInterface& mOwner;
-};
-
 template <class Call>
 Result LDeviceCommunicationInterface::OnConnectedDevice(Call call)
 {
@@ -57,7 +44,8 @@ Result LDeviceCommunicationInterface::OnConnectedDevice(Call call)
 LDeviceCommunicationInterface::LDeviceCommunicationInterface(std::filesystem::path libraryPath)
     : mLibraryPath(std::move(libraryPath)),
       mBatchQueued(MakeRC<LEvent>()),
-      mThreader(MakeRC<LEventGatedThreader>(mBatchQueued, MakeRC<LDeviceCommunicationThreadWorker>(*this)))
+      mThreader(MakeRC<LEventGatedThreader>(mBatchQueued, MakeRC<LDeviceCommunicationThreadWorker>(
+                                                              *this, &LDeviceCommunicationInterface::DeliverBatches)))
 {
 }
 

@@ -69,8 +69,6 @@ public:
     void EnableReceiving(bool enable) override;
 
 private:
-    friend class LDeviceCommunicationThreadWorker;
-
     static constexpr std::uint32_t kInitialQueueSlots = 256;
 
     static void OnLibraryValues(void* context, std::int32_t unused, const Kio::Variant* values) noexcept;

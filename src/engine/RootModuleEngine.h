@@ -89,8 +89,6 @@ protected:
     bool IsReadyForNotifications() const override { return mIsInitialized; }
 
 private:
-    class LWorker;
-
     /// Guarded by the engine lock.
     struct Devices {
         DeviceList listed;

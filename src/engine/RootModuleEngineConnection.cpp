@@ -2,6 +2,7 @@
 
 #include "devicecontrol/RootModule.h"
 #include "engine/RootModuleEngine.h"
+#include "kioframework/threading/MethodWorker.h"
 
 using namespace Kio;
 
@@ -11,22 +12,6 @@ constexpr int kWorkerStopTimeoutMs = 10'000;
 constexpr int kWaitingSearchesInARow = 8;
 
 } // namespace
-
-/// Holds no reference to the engine, which joins the thread before it goes: a counted one would either keep the
-/// engine alive for ever or leave its destruction to the very thread that it has to join.
-class LRootModuleEngine::LWorker final : public LThreadWorker {
-public:
-    explicit LWorker(LRootModuleEngine& engine) : mEngine(engine) {}
-
-    Result Run(const RCPtr<LRefCountedObject>&) override
-    {
-        mEngine.OnWork();
-        return S_OK;
-    }
-
-private:
-    LRootModuleEngine& mEngine;
-};
 
 Result LRootModuleEngine::SetEnabled(bool enable)
 {
@@ -157,7 +142,8 @@ Result LRootModuleEngine::StartWorker()
     mWorker.stopRequest.Reset();
     // A new event each time: the last run may have yet to set its own.
     mWorker.finished = MakeRC<LEvent>();
-    return mWorker.threader.StartWork(MakeRC<LWorker>(*this), nullptr, mWorker.finished);
+    const auto job = MakeRC<LMethodWorker<LRootModuleEngine>>(*this, &LRootModuleEngine::OnWork);
+    return mWorker.threader.StartWork(job, nullptr, mWorker.finished);
 }
 
 bool LRootModuleEngine::WaitWorkerStopped()

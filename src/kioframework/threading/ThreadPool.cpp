@@ -1,23 +1,10 @@
 #include "kioframework/threading/ThreadPool.h"
 
+#include "kioframework/threading/MethodWorker.h"
+
 #include <algorithm>
 
 namespace Kio {
-
-/// The queue threader's job. It holds no reference to the pool, which outlives that thread by joining it.
-class LThreadPool::QueueRunner final : public LThreadWorker {
-public:
-    explicit QueueRunner(LThreadPool& pool) : mPool(pool) {}
-
-    Result Run(const RCPtr<LRefCountedObject>&) override
-    {
-        mPool.QueueThreadProc();
-        return S_OK;
-    }
-
-private:
-    LThreadPool& mPool;
-};
 
 LThreadPool::LThreadPool(int workerCount, int queuePriority)
     : mQueuePriority(queuePriority),
@@ -50,7 +37,8 @@ void LThreadPool::QueueWork(RCPtr<LThreadWorker> target, RCPtr<LRefCountedObject
 
     // The previous run has found the queue empty, but may not have quite ended yet.
     mQueueThreaderIdle->Wait();
-    mQueueThreader.StartWork(MakeRC<QueueRunner>(*this), nullptr, mQueueThreaderIdle, mQueuePriority);
+    mQueueThreader.StartWork(MakeRC<LMethodWorker<LThreadPool>>(*this, &LThreadPool::QueueThreadProc), nullptr,
+                             mQueueThreaderIdle, mQueuePriority);
 }
 
 int LThreadPool::DispatchToIdleWorker(RCPtr<LThreadWorker> target, RCPtr<LRefCountedObject> argument, int priority)

@@ -35,8 +35,6 @@ public:
     void Shutdown();
 
 private:
-    class QueueRunner;
-
     struct LWorkerParams {
         RCPtr<LThreadWorker> target;
         RCPtr<LRefCountedObject> argument;
