@@ -2,6 +2,7 @@
 
 #include "kioframework/application/FrameworkApp.h"
 
+#include <chrono>
 #include <memory>
 
 namespace Platform {
@@ -75,6 +76,7 @@ protected:
 private:
     RCPtr<OSWindow> CreateNativeWindow(const Platform::WindowOptions& options) const;
     Result CreateRootWindow(const RCPtr<LControl>& control, bool modal, const WindowBoxes& boxes);
+    LIntRect GetDesktopAreaAround(const LIntRect& window) const;
     String GetPlacementKey() const;
     LIntRect LoadMainWindowPlacement(const LIntRect& fromSkin, bool resizable);
 
@@ -82,7 +84,7 @@ private:
     RCPtr<OSWindow> mMainWindow;
     std::unique_ptr<Platform::EventSource> mSecondStarts;
     std::uint32_t mLastTickCount;
-    double mElapsedSeconds = 0;
+    std::chrono::milliseconds mElapsed{0};
     int mCursorShowCount = 0;
 };
 

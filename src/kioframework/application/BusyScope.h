@@ -15,7 +15,7 @@ public:
     LBusyScope& operator=(const LBusyScope&) = delete;
 
 private:
-    void Restore();
+    LBusyScope();
 
     const RCPtr<LRootWindow> mWindow;
     const CursorHandle mSavedCursor;

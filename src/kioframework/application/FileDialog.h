@@ -4,6 +4,12 @@
 #include "kioframework/utilities/storage/Array.h"
 #include "kioframework/utilities/storage/String.h"
 
+#include <vector>
+
+namespace Platform {
+struct FileChooser;
+}
+
 namespace Kio {
 
 /// The desktop's dialogs for opening and saving a file. Each one starts in the folder of the last choice.
@@ -34,6 +40,9 @@ public:
     Array<String>& GetSelectedFiles() { return mSelectedFiles; }
 
 private:
+    std::vector<String> Choose(Platform::FileChooser chooser, const String& filter, const String& defaultExtension,
+                               const String& title) const;
+
     String mFilePath;
     String mFolder;
     Array<String> mSelectedFiles;

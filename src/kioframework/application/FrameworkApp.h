@@ -13,7 +13,8 @@
 
 namespace Platform {
 class Desktop;
-}
+class Window;
+} // namespace Platform
 
 namespace Kio {
 
@@ -28,6 +29,10 @@ enum class RendererKind;
 
 /// Sent to the default center to end the application. No parameter.
 inline constexpr NotificationId NID_APP_EXIT_REQ{L"NID_APP_EXIT_REQ"};
+
+/// The framework's texts for a failure that ends the program.
+inline constexpr const wchar_t* kStartupErrorKey = L"STARTUP_ERROR";
+inline constexpr const wchar_t* kStartupErrorCaptionKey = L"STARTUP_ERROR_CAPTION";
 
 /// The name by which skins ask for a class of control, and what makes one.
 struct ControlClass {
@@ -104,6 +109,8 @@ public:
     virtual Result ApplyCommandLine(const NarrowString& /*commandLine*/) { return S_OK; }
     /// Receives the command line of a second start of the program.
     virtual Result OnInstanceText(const String& /*commandLine*/) { return S_OK; }
+    /// The system is about to sleep, or has woken up; the answer says whether the application agrees.
+    virtual bool OnPowerEvent(std::uint32_t /*event*/, std::intptr_t /*data*/) { return true; }
     /// The main window is about to be destroyed; its client area is given in screen coordinates.
     virtual void SaveMainWindowPlacement(const LIntRect& /*clientRect*/) {}
 
@@ -139,6 +146,8 @@ public:
     RCPtr<LRootWindow> GetActiveRootWindow() const;
     /// The window that new windows and boxes belong to; null only when there is none at all.
     RCPtr<LRootWindow> GetActiveOrMainRootWindow() const;
+    /// That window's handle, or null.
+    Platform::Window* GetOwnerWindow() const;
     virtual void AddRootWindow(const RCPtr<LRootWindow>& window);
     virtual void RemoveRootWindow(const RCPtr<LRootWindow>& window);
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "kioframework/application/IWindowOSServices.h"
-#include "kioframework/objectbase/RCPtr.h"
+#include "kioframework/application/RootWindow.h"
 #include "platform/window/EventLoop.h"
 #include "platform/window/Window.h"
 
@@ -11,16 +10,13 @@
 namespace Kio {
 
 class LRenderContextInfo;
-class LRenderer;
-class LRootWindow;
-class RectRegion;
 enum class RendererKind;
 
 /// The native window behind a root window: it turns the platform's events into calls on the root window and runs
 /// the paint cycle. It keeps itself alive from Create until DestroyWindow, which EndModal and RunModal end in.
 class OSWindow final : public LRefCountedObject, public IWindowOSServices, private Platform::WindowListener {
 public:
-    /// Makes a hidden window on the application's desktop; null when the desktop refuses.
+    /// Makes a hidden window on the application's desktop.
     static RCPtr<OSWindow> Create(const Platform::WindowOptions& options);
     ~OSWindow() override;
 
@@ -37,6 +33,8 @@ public:
     void OnClose();
     /// Passes the command line of a second start to the application, unless something modal is open.
     void OnCopyData(const String& commandLine);
+    /// Lets the application answer for the main window, and repaints, as the screen may have lost its content.
+    bool OnPowerBroadcast(std::uint32_t event, std::intptr_t data);
 
     Result SetTitle(const String& title) override;
     void InvalidateAll() override;
@@ -69,10 +67,19 @@ private:
         std::array<int, 2> wheelRemainders{}; ///< By axis: what has not yet made a whole notch.
     };
 
-    /// Keeps the window and its root window alive through an event, in which either may be closed.
-    class EventScope;
+    /// What RunModal gives when the loop is ended by anything but EndModal.
+    static constexpr Result kAborted = -1;
 
     OSWindow();
+
+    /// Calls `handle` with the root window, if there is one. Both windows stay alive even if that closes them.
+    template <class Handler>
+    void WithRootWindow(Handler handle)
+    {
+        const RCPtr<OSWindow> self = this;
+        if (const RCPtr<LRootWindow> root = mRootWindow)
+            handle(*root);
+    }
 
     void OnPaint() override;
     void OnSize(Platform::PixelSize clientSize) override;
@@ -91,6 +98,7 @@ private:
     void OnKey(const Platform::KeyEvent& event) override;
     void OnCharacter(char32_t character, Platform::Modifiers modifiers) override;
 
+    void ReleaseRootWindow();
     bool IsMainWindow() const;
     LIntRect GetClientRectOnScreen() const;
     void UpdateSizeLimits();
@@ -108,10 +116,12 @@ private:
     bool mResizable = false;
     bool mHasFocus = false;
     bool mDrawAll = false;
+    bool mPainting = false;
     bool mSizing = false;
     bool mOffScreen = false;
     bool mModal = false;
-    Result mModalResult = -1;
+    bool mInModalLoop = false; ///< Stays set after EndModal, until the loop has noticed.
+    Result mModalResult = kAborted;
 };
 
 } // namespace Kio

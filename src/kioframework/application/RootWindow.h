@@ -12,9 +12,10 @@ namespace Kio {
 
 class LControl;
 class LGlobalHotKeyManager;
-class LKeyParam;
 class LRenderer;
 enum class WheelDirection;
+struct ControlHit;
+struct LKeyParam;
 
 /// A top-level window as the framework sees it. It owns one tree of controls, gathers what has to be repainted,
 /// routes mouse and keyboard into the tree, and is the tree's notification hub: what is posted to it is distributed
@@ -24,12 +25,6 @@ enum class WheelDirection;
 /// off the UI thread. The native window empties its root window (Detach) when it is destroyed.
 class LRootWindow : public LNotificationDistributor, public LNotificationQueue {
 public:
-    /// A control under a point, and that point in the control's coordinates.
-    struct Hit {
-        RCPtr<LControl> control;
-        LIntPoint point;
-    };
-
     /// Makes a window whose queue delivers through the window itself. `services` may be null.
     static RCPtr<LRootWindow> Create(RCPtr<LRenderer> renderer, IWindowOSServices* services);
     ~LRootWindow() override;
@@ -50,7 +45,8 @@ public:
     const RCPtr<LControl>& GetMainControl() const { return mMainControl; }
     /// Closes the present main control and installs `control`, which may be null, over the whole client area.
     Result SetMainControl(RCPtr<LControl> control);
-    /// Installs the top-level control of that name from the current skin; none for an empty or unknown name.
+    /// Installs the top-level control of that name from the current skin; none for an empty name. E_FAIL, with
+    /// none installed, when the skin lacks it.
     Result LoadMainControl(const String& name);
 
     // Placement
@@ -106,7 +102,7 @@ public:
 
     // Mouse routing. A window that is not active drops all mouse events.
 
-    virtual Hit HitTest(const LIntPoint& point, bool updateHover);
+    virtual ControlHit HitTest(const LIntPoint& point, bool updateHover);
 
     const RCPtr<LControl>& GetHoverControl() const { return mHoverControl; }
     void SetHoverControl(RCPtr<LControl> control);
@@ -146,12 +142,12 @@ private:
 
     void RemoveMainControl();
     void InstallMainControl(const RCPtr<LControl>& control);
-    void DrawLayer(LControl& control, const RectRegion& region, bool nested);
+    void DrawLayer(LControl& layer, const RectRegion& region, bool nested);
 
     void UpdateToolTipControl(LControl* hovered);
     void HideToolTip();
-    Hit MapIntoCaptureControl(const LIntPoint& point) const;
-    Hit FindMouseTarget(const LIntPoint& point);
+    ControlHit MapIntoCaptureControl(const LIntPoint& point) const;
+    ControlHit FindMouseTarget(const LIntPoint& point);
 
     const RCPtr<LRenderer> mRenderer;
     const RCPtr<LGlobalHotKeyManager> mHotKeyManager;

@@ -44,10 +44,8 @@ private:
     bool IsReadyForNotifications() const override { return mReady; }
     bool WriteToSystem();
 
-    void OnEditCut();
-    void OnEditCopy();
-    void OnEditPaste();
-    void OnEditDelete();
+    template <EditKind Kind>
+    void OnEdit();
 
     Platform::Desktop& mDesktop;
     LNotificationHandler<LClipboard> mHandlers{*this};

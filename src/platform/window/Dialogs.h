@@ -15,8 +15,8 @@ enum class MessageButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, 
 enum class Answer : std::int32_t { Ok = 1, Cancel, Abort, Retry, Ignore, Yes, No };
 
 struct MessageBox {
-    std::string text;
-    std::string caption;
+    std::string text{};
+    std::string caption{};
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
 
@@ -35,11 +35,11 @@ struct FileChooser {
     enum class Mode { Open, OpenSeveral, Save };
 
     Mode mode = Mode::Open;
-    std::string title;
-    std::filesystem::path folder;
-    std::string proposedName;
-    std::vector<FileFilter> filters;
-    std::string defaultExtension; ///< With its point. Added to a name for saving that does not end in it.
+    std::string title{};
+    std::filesystem::path folder{};
+    std::string proposedName{};
+    std::vector<FileFilter> filters{};
+    std::string defaultExtension{}; ///< With its point. Added to a name for saving that does not end in it.
 };
 
 } // namespace Platform

@@ -20,8 +20,8 @@ enum class WindowKind {
 
 struct WindowOptions {
     WindowKind kind = WindowKind::Normal;
-    std::string title;
-    PixelRect area;          ///< The client area on the screen.
+    std::string title{};
+    PixelRect area{};        ///< The client area on the screen.
     Window* owner = nullptr; ///< The window it stays in front of.
     bool resizable = false;
     bool closeBox = true;

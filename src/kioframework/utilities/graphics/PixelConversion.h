@@ -15,4 +15,14 @@ constexpr LIntRect ToIntRect(const Platform::PixelRect& rect)
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+constexpr Platform::PixelPoint ToPixelPoint(const LIntPoint& point)
+{
+    return {point.x, point.y};
+}
+
+constexpr LIntPoint ToIntPoint(const Platform::PixelPoint& point)
+{
+    return {point.x, point.y};
+}
+
 } // namespace Kio
