@@ -3,21 +3,11 @@
 #include "kioframework/renderer/Renderer.h"
 #include "kioframework/utilities/graphics/Bitmap.h"
 #include "platform/graphics/FrameTarget.h"
+#include "support/rendering/Printers.h"
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
-
-namespace Kio {
-
-template <class T>
-void PrintTo(const RectT<T>& rect, std::ostream* stream)
-{
-    *stream << '(' << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << ')';
-}
-
-} // namespace Kio
 
 namespace Testing {
 
