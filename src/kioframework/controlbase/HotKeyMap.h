@@ -12,6 +12,7 @@ namespace Kio {
 class LStringTable;
 
 using KeyCodeArray = Array<KeyCode>;
+using KeyCodeMap = std::map<NotificationId, KeyCodeArray>;
 
 /// The prefixes of the string-table keys that bind hot keys.
 namespace HotKeyPrefix {
@@ -43,7 +44,7 @@ public:
     NotificationId Find(const KeyCode& key) const;
 
 private:
-    std::map<NotificationId, KeyCodeArray> mKeys;
+    KeyCodeMap mKeys; ///< No array is empty.
 };
 
 } // namespace Kio
