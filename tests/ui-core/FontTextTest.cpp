@@ -1,7 +1,7 @@
 #include "kioframework/controlbase/FontText.h"
 
 #include "kioframework/renderer/MeasurementRenderer.h"
-#include "support/rendering/Sketchpad.h"
+#include "support/rendering/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "kioframework/controlbase/ControlFactory.h"
+#include "support/rendering/Printers.h"
 #include "support/system/TurkishLocale.h"
 
 #include <gmock/gmock.h>
