@@ -9,16 +9,17 @@ namespace Testing {
 void HideSoundSystems();
 
 /// A private JACK server without hardware. It becomes the only sound system that this process and its children find.
+///
+/// Tests take turns, so hold only one at a time. A user's servers are not independent: they share a database, which
+/// each deletes as it ends, and clients of the same name share a socket.
 class JackServer {
 public:
-    /// Returns when the server accepts clients; throws when none can be started.
+    /// Waits for its turn and until the server accepts clients. Throws when the server cannot be started.
     JackServer();
     ~JackServer();
 
 private:
-    bool TryToStart(const std::string& name);
-
-    Platform::FileDescriptor mNameLock;
+    const Platform::FileDescriptor mTurn;
     std::optional<ChildProcess> mProcess;
 };
 
