@@ -1,12 +1,19 @@
 #include "kioframework/controls/StockControls.h"
 
 #include "kioframework/controlbase/CreateControl.h"
+#include "kioframework/controls/Button.h"
+#include "kioframework/controls/Label.h"
+#include "kioframework/controls/Scrollbar.h"
 
 namespace Kio {
 
 std::span<const ControlClass> GetStockControlClasses()
 {
-    static const std::vector<ControlClass> kClasses = {};
+    static constexpr ControlClass kClasses[] = {
+        {L"Framework.Button", &CreateControlOf<LButton>},
+        {L"Framework.ScrollBar", &CreateControlOf<LScrollbar>},
+        {L"Framework.Label", &CreateControlOf<LLabel>},
+    };
     return kClasses;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kioframework/controlbase/Control.h"
+
+namespace Kio {
+
+/// A static text. One that is cut off offers itself, whole, as the tooltip.
+class LLabel : public LControl {
+public:
+    using LControl::LControl;
+
+    String GetToolTip() const override { return IsTextClipped() ? GetText() : LControl::GetToolTip(); }
+};
+
+} // namespace Kio
