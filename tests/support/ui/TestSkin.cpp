@@ -27,8 +27,8 @@ std::string LookXml(const std::string& name, const std::string& part, int frameW
 {
     std::ostringstream xml;
     xml << R"(<Looks><Look Name=")" << name << R"("><ClientPart Name=")" << part << '"';
-    for (const char* side : {"Left", "Top", "Right", "Bottom"})
-        xml << " Offset" << side << "=\"" << frameWidth << '"';
+    for (const auto& [side, inwards] : {std::pair("Left", 1), {"Top", 1}, {"Right", -1}, {"Bottom", -1}})
+        xml << " Offset" << side << "=\"" << inwards * frameWidth << '"';
     xml << R"(/><TextProperties TextLeftRel="0" TextLeftAbs="0" TextRightRel="1" TextRightAbs="0" TextHAlign="0")"
         << R"( TextTopRel="0" TextTopAbs="0" TextBottomRel="1" TextBottomAbs="0" TextVAlign="0")"
         << R"( TextForegroundPart="Black"/>)";
