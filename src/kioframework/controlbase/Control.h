@@ -228,8 +228,8 @@ public:
     /// Solves the layout and sets the rectangle. E_FAIL without a skin or anything to measure against.
     Result RecalcRect();
 
-    /// Sets the rectangle until the next recalculation, and lets children, later siblings and the parent (or the
-    /// window) follow. S_FALSE for the present one.
+    /// Stores a solved rectangle, and lets children, later siblings and the parent (or the window) follow. S_FALSE
+    /// for the present one. It lasts only until the next recalculation: to move a control, set its layout.
     Result SetRect(const LRect& rect);
 
     /// The smallest size that the layout allows.
