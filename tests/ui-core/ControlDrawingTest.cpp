@@ -148,7 +148,7 @@ TEST_F(ControlDrawingTest, NoChangeLeavesAStalePixel)
         place,
         [&](LControl& control) { control.SetVisible(below(5) != 0); },
         [&](LControl& control) { control.SetClipToParent(below(3) != 0); },
-        [&](LControl& control) { control.SetLookIndex(below(5)); },
+        [&](LControl& control) { control.SetLookWeight(below(5), 1, below(3) != 0); },
         [&](LControl& control) {
             control.SetScrollOffset(LIntPoint{below(30), below(30)}.ToDouble());
         },

@@ -127,6 +127,16 @@ TEST_F(ControlTreeTest, ClosedTreeIsFreedWhateverItWasDoing)
     EXPECT_EQ(updater->GetControl(), nullptr);
 }
 
+TEST_F(ControlTreeTest, ChildMayOutliveItsParent)
+{
+    Open({Box("outer", {}, {Box("inner")})});
+    const RCPtr<LControl> inner = &Find("outer/inner");
+    Find("outer").Close();
+    EXPECT_EQ(Probe::liveCount, 1);
+    EXPECT_EQ(inner->GetParent(), nullptr);
+    EXPECT_EQ(inner->Detach(), S_OK);
+}
+
 TEST_F(ControlTreeTest, IdleCallsLastFromTheFirstRequestToTheLastRelease)
 {
     Open({Box("outer", {}, {Box("it")})});

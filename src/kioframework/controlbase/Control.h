@@ -341,7 +341,7 @@ public:
     /// S_FALSE when nothing of it shows.
     virtual Result InvalidateInParent(const LRect& rect, bool clip);
 
-    /// The same, except that it does nothing while the control scrolls. Children report their areas here.
+    /// Where children report their areas: `clip` also cuts to this control. Does nothing while the control scrolls.
     virtual Result Invalidate(const LRect& rect, bool clip);
 
     Result InvalidateWhole();
@@ -790,6 +790,7 @@ private:
     void ForEachWeightedLook(LRenderer& renderer, Paint paint);
     void DrawInDirtyRects(LRenderer& renderer, const RectRegion& dirty, void (LControl::*hook)(LRenderer&));
     void DrawChildren(LRenderer& renderer, const RectRegion& dirty, std::int32_t lookIndex);
+    bool ShowsChildrenInSeveralPlaces() const;
     void InvalidateWithFloating();
     template <class Change>
     Result ChangeLook(std::int32_t index, Change change);

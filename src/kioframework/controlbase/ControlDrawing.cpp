@@ -96,18 +96,13 @@ void LControl::CollectUnclippedDescendants(ControlList& floating) const
 
 Result LControl::InvalidateInParent(const LRect& rect, bool clip)
 {
-    if (!IsVisible(false))
+    if (!IsVisible(false) || rect.IsEmpty())
         return S_FALSE;
 
     // From the first control that floats upwards, no ancestor hides anything.
-    clip = clip && mLayout.clipToParent;
-    const LRect shown = clip ? rect.Intersection(GetVisibleRectInParent()) : rect;
-    if (shown.IsEmpty())
-        return S_FALSE;
-
-    const LRect inParent = shown.Translated(ToParentCoordinates());
+    const LRect inParent = rect.Translated(ToParentCoordinates());
     if (mParent)
-        return mParent->Invalidate(inParent, clip);
+        return mParent->Invalidate(inParent, clip && mLayout.clipToParent);
     if (mHostWindow)
         mHostWindow->Invalidate(inParent.ToIntRect());
     return S_OK;
@@ -115,7 +110,22 @@ Result LControl::InvalidateInParent(const LRect& rect, bool clip)
 
 Result LControl::Invalidate(const LRect& rect, bool clip)
 {
-    return mIsScrolling ? S_FALSE : InvalidateInParent(rect, clip);
+    if (mIsScrolling)
+        return S_FALSE;
+    if (ShowsChildrenInSeveralPlaces())
+        InvalidateWhole();
+    return InvalidateInParent(clip ? rect.Intersection(GetLocalRect()) : rect, clip);
+}
+
+// Children are drawn with every weighted look, but know only where they lie in the first.
+bool LControl::ShowsChildrenInSeveralPlaces() const
+{
+    const LPoint origin = GetClientRect().Origin();
+    for (std::int32_t index = 0; index < GetLookCount(); ++index) {
+        if (mLooks[index].weight > 0 && GetClientRect(index).Origin() != origin)
+            return true;
+    }
+    return false;
 }
 
 Result LControl::InvalidateWhole()

@@ -176,7 +176,7 @@ bool LControl::IsTextClipped() const
     if (!text)
         return true;
     const LPointF size = GetSize().ToFloat();
-    return static_cast<float>(text->MeasureLines().x) > look->GetDescriptor().GetTextRect(size.x, size.y).width;
+    return text->MeasureLines().x > RoundToInt(look->GetDescriptor().GetTextRect(size.x, size.y).width);
 }
 
 Result LControl::SetFont(const String& name, float size, std::int32_t style, bool sizeIsRelative)
