@@ -520,6 +520,7 @@ public:
 
     virtual String GetToolTip() const { return mToolTip; }
     bool UsesParentToolTip() const { return mUsesParentToolTip; }
+    void SetUsesParentToolTip(bool uses) { mUsesParentToolTip = uses; }
 
     /// Starts or hides the tooltip, which is a child made from the skin's descriptor "toolTip".
     virtual Result SetToolTip(bool show);
