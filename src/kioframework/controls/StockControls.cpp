@@ -2,9 +2,12 @@
 
 #include "kioframework/controlbase/CreateControl.h"
 #include "kioframework/controls/Button.h"
+#include "kioframework/controls/CheckedListBox.h"
 #include "kioframework/controls/Label.h"
+#include "kioframework/controls/MultiColumnListBox.h"
 #include "kioframework/controls/Panel.h"
 #include "kioframework/controls/Scrollbar.h"
+#include "kioframework/controls/TreeView.h"
 
 namespace Kio {
 
@@ -12,11 +15,21 @@ std::span<const ControlClass> GetStockControlClasses()
 {
     static constexpr ControlClass kClasses[] = {
         {L"Framework.Button", &CreateControlOf<LButton>},
+        {L"Framework.OverlayButton", &CreateControlOf<LListBoxItem>},
+        {L"Framework.ListBox", &CreateControlOf<LListBox>},
+        {L"Framework.listboxNoScroll", &CreateControlOf<LListBox>},
+        {L"Framework.ListBoxItem", &CreateControlOf<LListBoxItem>},
+        {L"Framework.CheckedListBox", &CreateControlOf<LCheckedListBox>},
+        {L"Framework.CheckedListBoxItem", &CreateControlOf<LCheckedListBoxItem>},
+        {L"Framework.ListBoxWithIcons", &CreateControlOf<LCheckedListBox>},
+        {L"Framework.listbox2ColumnSortable", &CreateControlOf<LMultiColumnListBox>},
         {L"Framework.ScrollBar", &CreateControlOf<LScrollbar>},
         {L"Framework.ScrollChannel", &CreateControlOf<LPanel>},
         {L"Framework.ComboSlider.DropDownPanel", &CreateControlOf<LPanel>},
         {L"Framework.Panel", &CreateControlOf<LPanel>},
         {L"Framework.Label", &CreateControlOf<LLabel>},
+        {L"Framework.TreeView", &CreateControlOf<LTreeView>},
+        {L"Framework.TreeViewItem", &CreateControlOf<LTreeViewItem>},
     };
     return kClasses;
 }
