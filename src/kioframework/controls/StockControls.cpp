@@ -3,9 +3,12 @@
 #include "kioframework/controlbase/CreateControl.h"
 #include "kioframework/controls/Button.h"
 #include "kioframework/controls/CheckedListBox.h"
+#include "kioframework/controls/ComboMenu.h"
 #include "kioframework/controls/Label.h"
+#include "kioframework/controls/MainMenu.h"
 #include "kioframework/controls/MultiColumnListBox.h"
 #include "kioframework/controls/Panel.h"
+#include "kioframework/controls/PopupMenu.h"
 #include "kioframework/controls/Scrollbar.h"
 #include "kioframework/controls/TreeView.h"
 
@@ -30,6 +33,10 @@ std::span<const ControlClass> GetStockControlClasses()
         {L"Framework.Label", &CreateControlOf<LLabel>},
         {L"Framework.TreeView", &CreateControlOf<LTreeView>},
         {L"Framework.TreeViewItem", &CreateControlOf<LTreeViewItem>},
+        {L"Framework.PopupMenu", &CreateControlOf<LPopupMenu>},
+        {L"Framework.MenuItem", &CreateControlOf<LMenuListBoxItem>},
+        {L"Framework.ComboMenu", &CreateControlOf<LComboMenu>},
+        {L"Framework.MainMenu", &CreateControlOf<LMainMenu>},
     };
     return kClasses;
 }
