@@ -7,9 +7,12 @@
 #include "kioframework/controls/Label.h"
 #include "kioframework/controls/MainMenu.h"
 #include "kioframework/controls/MultiColumnListBox.h"
+#include "kioframework/controls/NumericUpDown.h"
 #include "kioframework/controls/Panel.h"
 #include "kioframework/controls/PopupMenu.h"
 #include "kioframework/controls/Scrollbar.h"
+#include "kioframework/controls/TextBox.h"
+#include "kioframework/controls/ToolTip.h"
 #include "kioframework/controls/TreeView.h"
 
 namespace Kio {
@@ -29,8 +32,11 @@ std::span<const ControlClass> GetStockControlClasses()
         {L"Framework.ScrollBar", &CreateControlOf<LScrollbar>},
         {L"Framework.ScrollChannel", &CreateControlOf<LPanel>},
         {L"Framework.ComboSlider.DropDownPanel", &CreateControlOf<LPanel>},
-        {L"Framework.Panel", &CreateControlOf<LPanel>},
         {L"Framework.Label", &CreateControlOf<LLabel>},
+        {L"Framework.TextBox", &CreateControlOf<LTextBox>},
+        {L"Framework.NumericUpDown", &CreateControlOf<LNumericUpDown>},
+        {L"Framework.Panel", &CreateControlOf<LPanel>},
+        {L"Framework.ToolTip", &CreateControlOf<LToolTip>},
         {L"Framework.TreeView", &CreateControlOf<LTreeView>},
         {L"Framework.TreeViewItem", &CreateControlOf<LTreeViewItem>},
         {L"Framework.PopupMenu", &CreateControlOf<LPopupMenu>},

@@ -66,6 +66,16 @@ char ToUpper(char character)
     return IsAscii(character) ? static_cast<char>(ToUpper(wchar_t{character})) : character;
 }
 
+bool IsSpace(wchar_t character)
+{
+    return iswspace_l(character, GetNeutralLocale()) != 0;
+}
+
+bool IsPrintable(wchar_t character)
+{
+    return iswprint_l(character, GetNeutralLocale()) != 0;
+}
+
 int ParseInt(const std::string& text)
 {
     using Limits = std::numeric_limits<int>;

@@ -12,6 +12,9 @@ wchar_t ToUpper(wchar_t character);
 char ToLower(char character);
 char ToUpper(char character);
 
+bool IsSpace(wchar_t character);
+bool IsPrintable(wchar_t character);
+
 /// The number at the start of `text`, after any white space; 0 when there is none.
 int ParseInt(const std::string& text);
 double ParseDouble(const std::string& text);
