@@ -2,6 +2,7 @@
 
 #include "kioframework/controlbase/CreateControl.h"
 #include "kioframework/controls/Button.h"
+#include "kioframework/controls/CheckedComboBox.h"
 #include "kioframework/controls/CheckedListBox.h"
 #include "kioframework/controls/ComboMenu.h"
 #include "kioframework/controls/Label.h"
@@ -31,6 +32,10 @@ std::span<const ControlClass> GetStockControlClasses()
         {L"Framework.listbox2ColumnSortable", &CreateControlOf<LMultiColumnListBox>},
         {L"Framework.ScrollBar", &CreateControlOf<LScrollbar>},
         {L"Framework.ScrollChannel", &CreateControlOf<LPanel>},
+        {L"Framework.ComboBox", &CreateControlOf<LComboBox>},
+        {L"Framework.ComboTextBox", &CreateControlOf<LComboBox>},
+        {L"Framework.CheckedComboBox", &CreateControlOf<LCheckedComboBox>},
+        {L"Framework.ComboBoxWithIcons", &CreateControlOf<LCheckedComboBox>},
         {L"Framework.ComboSlider.DropDownPanel", &CreateControlOf<LPanel>},
         {L"Framework.Label", &CreateControlOf<LLabel>},
         {L"Framework.TextBox", &CreateControlOf<LTextBox>},
