@@ -1,5 +1,6 @@
 #include "kioframework/notification/NotificationQueue.h"
 
+#include "kioframework/objectbase/ScopeExit.h"
 #include "kioframework/utilities/storage/InternString.h"
 #include "kioframework/utilities/storage/RCPtrQueue.h"
 
@@ -7,16 +8,6 @@ namespace Kio {
 namespace {
 
 constexpr std::uint32_t kInitialSlotCount = 256;
-
-/// Runs a function when its scope ends, also by an exception.
-template <class Function>
-struct AtScopeExit {
-    Function function;
-    ~AtScopeExit() { function(); }
-};
-
-template <class Function>
-AtScopeExit(Function) -> AtScopeExit<Function>;
 
 } // namespace
 
@@ -111,13 +102,13 @@ bool LNotificationQueue::ProcessPending(bool sendIdle)
 void LNotificationQueue::DeliverPending(LNotificationDistributor& distributor)
 {
     mIsDelivering = true;
-    const AtScopeExit endPass{[this] { mIsDelivering = false; }};
+    const ScopeExit endPass{[this] { mIsDelivering = false; }};
 
     for (std::size_t remaining = GetPendingCount(); remaining > 0; --remaining) {
         const RCPtr<LNotification> notification = TakeOldest();
         if (!notification)
             return; // A handler has flushed the queue.
-        const AtScopeExit endDelivery{[&] { ClearQueuedMark(*notification); }};
+        const ScopeExit endDelivery{[&] { ClearQueuedMark(*notification); }};
         distributor.Distribute(notification);
     }
 }
