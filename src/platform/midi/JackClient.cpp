@@ -30,7 +30,8 @@ struct Outgoing {
     bool IsFinished() const { return state == State::Sent || state == State::Failed; }
 };
 
-/// One of the client's ports. Registering a port is slow, so a closed one waits for the next opening.
+/// One of the client's ports. A closed one waits for the next opening: registering is slow, and unregistering can
+/// crash the library's notification thread, which walks the client's ports without a lock.
 struct Port {
     enum class State { Free, Reserved, Connecting, Connected, Lost, Published };
 
@@ -286,24 +287,17 @@ private:
         std::unique_lock lock(mMutex);
         const bool wasPublished = port.state == Port::State::Published;
         const auto gate = std::move(port.gate);
-        jack_port_t* const handle = port.handle;
         port.state = Port::State::Reserved;
         port.received.clear();
         port.overflowed = false;
         port.FailOutgoing();
-        if (wasPublished)
-            mPorts.remove_if([&](const Port& other) { return &other == &port; });
         lock.unlock();
 
         if (gate)
             gate->Close();
-        if (!mIsAlive)
+        if (!mIsAlive || wasPublished)
             return;
-        if (wasPublished) {
-            jack_port_unregister(mHandle, handle);
-            return;
-        }
-        jack_port_disconnect(mHandle, handle);
+        jack_port_disconnect(mHandle, port.handle);
         lock.lock();
         port.state = Port::State::Free;
     }

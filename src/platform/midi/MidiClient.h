@@ -10,9 +10,11 @@ public:
     /// False once the sound system has gone away. The client is of no further use then.
     virtual bool IsAlive() const = 0;
 
+    // Give each published port a client of its own: under JACK it bears the client's name and stays until that goes.
+
     /// Offers a port that other programs can send to. They list it under the client's name.
     virtual std::unique_ptr<MidiInput> PublishInput(MidiReceiver& receiver) = 0;
-    /// Offers a port that other programs can receive from. JACK needs a client of its own for each published port.
+    /// Offers a port that other programs can receive from.
     virtual std::unique_ptr<MidiOutput> PublishOutput() = 0;
 };
 
