@@ -244,7 +244,10 @@ Result LScrollView::UpdateBarLayout()
     const LRect formerArea = GetClientArea();
     UpdateAutoClientExtent();
 
-    const PointT<bool> needed = GetNeededBars(GetClientRect().Size());
+    // From the client area, since a derived class may keep part of its client rectangle for other things.
+    const LPoint bars = GetBarsSize();
+    const PointT<bool> needed =
+        GetNeededBars(formerArea.Size() + LPoint{wasShown.y ? bars.x : 0, wasShown.x ? bars.y : 0});
     ShowBar(Axis::Y, needed.y);
     ShowBar(Axis::X, needed.x);
     UpdateBars();
