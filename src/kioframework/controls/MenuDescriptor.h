@@ -43,6 +43,7 @@ public:
     /// that fit nowhere are dropped, and so is an item whose submenu is empty or is one that the item lies in.
     /// Nothing is trimmed. Never null.
     static RCPtr<LMenuDescriptor> Create(const LStringTable::Entries& entries);
+    static RCPtr<LMenuDescriptor> CreateEmpty() { return MakeRC<LMenuDescriptor>(); }
 
     /// A deep copy, without a parent.
     virtual RCPtr<LMenuDescriptor> Clone() const;

@@ -4,12 +4,30 @@
 
 #include "kioframework/application/FrameworkApp.h"
 #include "kioframework/controlbase/TableText.h"
+#include "kioframework/controls/MenuDescriptor.h"
 #include "kioframework/system/Clipboard.h"
 #include "kioframework/utilities/storage/Holder.h"
 
 #include <algorithm>
 
 namespace Kio {
+
+namespace {
+
+struct EditCommand {
+    const wchar_t* labelKey;
+    NotificationId id;
+    EditKind kind;
+};
+
+constexpr EditCommand kEditCommands[] = {
+    {L"EDIT_CUT", NID_EDIT_CUT_REQ, EditKind::Cut},
+    {L"EDIT_COPY", NID_EDIT_COPY_REQ, EditKind::Copy},
+    {L"EDIT_PASTE", NID_EDIT_PASTE_REQ, EditKind::Paste},
+    {L"EDIT_DELETE", NID_EDIT_DELETE_REQ, EditKind::Delete},
+};
+
+} // namespace
 
 // ---- Creation and skin ----
 
@@ -221,6 +239,30 @@ Result LTextBox::PerformEdit(EditKind edit)
     }
     }
     return E_FAIL;
+}
+
+// ---- Context menu ----
+
+void LTextBox::RegisterNotificationHandlers()
+{
+    const RCPtr<LStringTable>& texts = LFrameworkApp::Get().GetFrameworkStringTable();
+    if (!texts)
+        return;
+
+    const RCPtr<LMenuDescriptor> menu = LMenuDescriptor::CreateEmpty();
+    for (const EditCommand& command : kEditCommands)
+        menu->InsertItem(menu->GetItemCount(), texts->GetText(command.labelKey), command.id);
+    SetContextMenuDescriptor(menu);
+}
+
+Result LTextBox::QueryCommandState(const LMenuDescriptor& /*menu*/, std::int32_t /*index*/, NotificationId id,
+                                   LMenuItemState& state)
+{
+    const auto* command = std::ranges::find(kEditCommands, id, &EditCommand::id);
+    if (command == std::end(kEditCommands))
+        return S_FALSE;
+    state.isEnabled = CanEditFocusedControl(command->kind);
+    return S_OK;
 }
 
 } // namespace Kio

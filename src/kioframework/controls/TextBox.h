@@ -94,6 +94,11 @@ public:
     bool IsEditEnabled(EditKind edit) override;
     Result PerformEdit(EditKind edit) override;
 
+    /// Gives the box its context menu of the four edits, which work if the application has hot keys for them.
+    void RegisterNotificationHandlers() override;
+    Result QueryCommandState(const LMenuDescriptor& menu, std::int32_t index, NotificationId id,
+                             LMenuItemState& state) override;
+
     // ---- As a control ----
 
     Result ApplySkin(const ConstRCPtr<LControlDescriptor>& descriptor) override;
