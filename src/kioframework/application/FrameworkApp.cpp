@@ -132,15 +132,17 @@ void LFrameworkApp::RegisterControlClasses(std::span<const ControlClass> classes
         ThrowIfFailed(GetControlFactory().RegisterControlCreateFunction(name, create));
 }
 
-void LFrameworkApp::RunApplication()
+Result LFrameworkApp::RunApplication()
 {
     if (const RCPtr<LRootWindow> main = GetMainRootWindow())
         main->RedrawAll();
     OnBeforeRun();
     OnIdle(true);
 
+    Result result = E_FAIL;
     try {
         RunMessageLoop();
+        result = S_OK;
     } catch (const std::exception& failure) {
         LogFailure(failure);
         ReportMessageLoopFailure();
@@ -148,6 +150,7 @@ void LFrameworkApp::RunApplication()
         ReportMessageLoopFailure();
     }
     OnIdle(true);
+    return result;
 }
 
 void LFrameworkApp::ReportMessageLoopFailure()

@@ -87,8 +87,8 @@ public:
     /// Registers the stock controls and the global hot keys and applies the saved skin. E_FAIL when any of it throws.
     virtual Result RunApplicationStartup();
     virtual Result CreateMainWindow(RendererKind kind) = 0;
-    /// Runs the message loop. An exception that ends it is reported in a message box and goes no further.
-    virtual void RunApplication();
+    /// Runs the message loop. An exception that ends it is reported in a message box and gives E_FAIL.
+    virtual Result RunApplication();
     /// Closes the windows that are still open and releases the factory, the hot keys and the clipboard.
     virtual Result RunApplicationShutdown();
     /// True from the first NID_APP_EXIT_REQ on.
