@@ -254,7 +254,7 @@ FakeDesktop::Files FakeDesktop::ChooseFiles(const Platform::FileChooser& chooser
 bool FakeDesktop::OpenDocument(const std::filesystem::path& file)
 {
     openedDocuments.push_back(file);
-    return std::filesystem::exists(file);
+    return hasDocumentViewer && std::filesystem::exists(file);
 }
 
 } // namespace Testing

@@ -161,7 +161,8 @@ public:
     std::vector<Platform::FileChooser> fileChoosers; ///< Every chooser that was shown.
     std::deque<Files> fileChoices;                   ///< For the next choosers; without one the user cancels.
     Platform::Window* lastDialogOwner = nullptr;
-    Files openedDocuments; ///< Opening succeeds for a file that exists.
+    Files openedDocuments; ///< Opening succeeds for a file that exists, while there is a viewer.
+    bool hasDocumentViewer = true;
 
 private:
     friend class FakeWindow;
