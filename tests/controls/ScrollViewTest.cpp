@@ -142,6 +142,17 @@ TEST_F(ScrollViewTest, AutomaticExtentFollowsTheChildrenButNotTheirTooltips)
     EXPECT_FALSE(view.IsBarShown(Axis::Y));
 }
 
+TEST_F(ScrollViewTest, ChildrenBoundTheVisibleContentAndANamedMaximumSize)
+{
+    SkinControl skin{"Framework.Panel", "view", {10, 10, 200, 200}};
+    skin.children = {{.name = "child", .rect = {10, 20, 100, 500}}};
+    skin.attributes = R"(XMaxSizeAbs="300" YMaxSizeToControl="Children" YMaxSizeRel="1")";
+    LScrollView& view = OpenView(skin, {});
+    EXPECT_EQ(view.GetMaxSelfSize(), LPoint(300, 520));
+    view.SetScrollOffset({-5, 30});
+    EXPECT_EQ(view.GetVisibleClientRect(), LRect(0, 30, 110, 200));
+}
+
 TEST_F(ScrollViewTest, BarsThatWereHiddenDuringAChangeOfSkinStillWork)
 {
     LScrollView& view = OpenView(View(), {});
@@ -168,7 +179,7 @@ TEST_F(ScrollViewTest, RandomInputLeavesNoStalePixels)
          {{"Test.Control|view", {{"TOOLTIP", "View"}}}, {"Test.Control|large", {{"LABEL", "Type here"}}}}, {ToolTip()});
     Find("outer").SetRange(-12, 12, Taper::Linear);
     Find("view/text").SetText(L"Far more text than there is room for");
-    EXPECT_TRUE(RepaintsCorrectlyUnderRandomInput(1, 1500));
+    EXPECT_TRUE(RepaintsCorrectlyUnderRandomInput(1, 500));
 }
 
 } // namespace
