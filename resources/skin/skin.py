@@ -19,7 +19,9 @@ def about_dialog():
     def line(name, baseline, font, color, left=text_left, right=width - 24):
         return label(name, at(left, baseline - 16, right - left, 22), Text(font, color, baseline=16))
 
-    look = Look(fill(BODY) + box(PANEL, 8, insets=Insets(12, 12, 12, 52)) + picture(art("icon"), left=30, top=34))
+    # The outline sets the dialog off from the window behind it, where the desktop draws no frame or shadow.
+    look = Look(fill(SLATE_HOVER) + fill(WELL, Insets.around(1)) + box(PANEL, 8, insets=Insets(12, 12, 12, 52))
+                + picture(art("icon"), left=30, top=34))
     return part("DialogAbout", "dialogAbout", at((WIDTH - width) / 2, (HEIGHT - height) / 2, width, height), [look], [
         line("labelName", 58, SLOT_FONT, BRIGHT),
         line("labelVersion", 82, VALUE_FONT, TEAL, right=text_left + 48),

@@ -30,7 +30,7 @@ ACCENT = {"fills": (TEAL, TEAL_HOVER, TEAL_PRESSED), "ink": INK, "ring": BRIGHT}
 
 def button_looks(height, fills, ink, ring, last_line=False):
     """Normal, hover and pressed; the same with the focus; disabled."""
-    text = Text(TITLE_FONT, ink, baseline=height / 2 + 4.25, align=Align.CENTER, last_line=last_line)
+    text = Text(TITLE_FONT, ink, baseline=height / 2 + 4.5, align=Align.CENTER, last_line=last_line)
     return [*(Look(box(color, RADIUS), text) for color in fills),
             *(Look(box(color, RADIUS, ring, border_width=2), text) for color in fills),
             Look(box(SLATE_PRESSED, RADIUS), replace(text, color=DISABLED))]
@@ -73,7 +73,7 @@ def text_box():
 
 def step_button(name, arrow, top, insets):
     def look(ink, background=()):
-        return Look(fill(TOUCH) + background + picture(art(arrow, ink), top=4 if top == 0 else 2))
+        return Look(fill(TOUCH) + background + picture(art(arrow, ink), top=5 if top == 0 else 2))
 
     states = [look(MUTED), look(BRIGHT, box(SLATE, 2, insets=insets)), look(INK, box(TEAL, 2, insets=insets))]
     place = Place(Span(size=ARROW_WIDTH, origin=1, anchor=1), Span(top, FIELD_HEIGHT / 2))
@@ -193,7 +193,7 @@ def main_menu():
 
     highlights = [look(box(color, RADIUS, insets=Insets(0, 2, 0, 2))) for color in (MENU_BAR_HOVER, MENU_BAR_OPEN)]
     # Counted from the outer edge, a submenu's first row lies level with the row that opens it.
-    menu = popup_menu("popupMenu", 170, top=Span(-SHADOW, origin=1, from_outer_edge=True))
+    menu = popup_menu("popupMenu", 196, top=Span(-SHADOW, origin=1, from_outer_edge=True))
     title = Control("Framework.ComboMenu", "templateMenu", Place(Span(2, 1, fits_text=True)),
                     [look(), *highlights, look(ink=MUTED)], [menu])
     return Control("Framework.MainMenu", "mainMenu", Place(y=Span(size=MENU_BAR_HEIGHT)), [Look(fill(MENU_BAR))],
