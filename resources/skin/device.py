@@ -203,7 +203,9 @@ def keyboard(place):
 
     note_name = Text(NAME_FONT, TEAL, baseline=16, align=Align.CENTER)
     return part("Keyboard", "keyboard", place, [panel_look(picture(art("keys"), left=150, top=9))], [
-        part("Keyboard.Octave", "octavePanel", row(UPPER_ROW), children=[choice("KeyboardOctave", "octave", 0, 0, 120)]),
+        part("Keyboard.Octave", "octavePanel", row(UPPER_ROW), children=[
+            choice("KeyboardOctave", "octave", 0, 0, 120),
+        ]),
         part("Keyboard.Transpose", "transposePanel", row(LOWER_ROW), children=[
             choice("KeyboardTranspose", "transpose", 0, 0, 88, LONG_LIST_ROWS),
             label("label", at(90, CAPTION_HEIGHT, 32, FIELD_HEIGHT), note_name),

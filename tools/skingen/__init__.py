@@ -1,4 +1,4 @@
-"""Turns a skin that is written once, in Python, into the framework's XML for every resolution, and one sheet of artwork.
+"""Turns a skin that is written once, in Python, into the framework's XML and the artwork for every resolution.
 
 A skin imports its vocabulary from here. All its lengths are pixels of the standard resolution.
 """

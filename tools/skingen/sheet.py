@@ -24,7 +24,7 @@ class Sheet:
         sprites = "".join(
             f'<svg x="{x}" y="{y}" width="{sprite.width}" height="{sprite.height}" color="{sprite.tint}">'
             f"{sprite.markup}</svg>\n" for sprite, (x, y) in self._positions.items())
-        return f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.WIDTH}" height="{self._height}">\n{sprites}</svg>\n'
+        return f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.WIDTH}" height="{self._height}">{sprites}</svg>'
 
     def _make_room(self, sprite: Sprite) -> tuple[int, int]:
         if sprite.width > self.WIDTH:
