@@ -5,6 +5,7 @@
 #include "kioframework/application/OSWindow.h"
 #include "kioframework/application/SplashThread.h"
 #include "kioframework/controlbase/CreateControl.h"
+#include "kioframework/notification/NotificationCenterManager.h"
 #include "kioframework/system/Clipboard.h"
 #include "kioframework/utilities/graphics/Bitmap.h"
 #include "kioframework/utilities/storage/Holder.h"
@@ -37,7 +38,22 @@ public:
 
     inline static int paintCount = 0;
 
+    /// Lets idle time pass, and then has another thread ask the application to end.
+    void WaitAMoment()
+    {
+        mWaitEnd = LFrameworkApp::Get().GetTime() + 0.2;
+        RequestIdle();
+    }
+
 private:
+    void OnIdle() override
+    {
+        if (LFrameworkApp::Get().GetTime() < mWaitEnd)
+            return;
+        ReleaseIdle();
+        mWorker = std::jthread([] { LNotificationCenterManager::GetDefaultCenter()->Post(NID_APP_EXIT_REQ); });
+    }
+
     void DrawContent(LRenderer&) override { ++paintCount; }
 
     void OnConditionsChanged(const LConditionsParam&) override
@@ -97,6 +113,8 @@ private:
                event.buttonsDown, "with", event.modifiers);
     }
 
+    double mWaitEnd = 0;
+    std::jthread mWorker;
     bool mHadFocus = false;
     bool mWasHovered = false;
 };
@@ -160,6 +178,8 @@ private:
             Report("paints", LReporter::paintCount);
         } else if (command == "invalidate") {
             std::thread([&] { root.Invalidate({30, 30, 10, 10}); }).join();
+        } else if (command == "wait") {
+            root.GetMainControl()->FindChild<LReporter>(L"pad")->WaitAMoment();
         } else if (command == "splash") {
             StartSplash();
         } else if (command == "unsplash") {

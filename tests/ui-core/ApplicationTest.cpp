@@ -10,6 +10,7 @@
 #include "support/ui/UiTest.h"
 
 #include <climits>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -22,7 +23,7 @@ using testing::SizeIs;
 
 constexpr NotificationId NID_WORK{L"NID_WORK"};
 
-class LTestDialog : public LControl, public IDialog {
+class LCancellableDialog : public LControl, public IDialog {
 public:
     using LControl::LControl;
 
@@ -31,7 +32,7 @@ public:
 
 class ApplicationTest : public UiTest {
 protected:
-    ApplicationTest() { Register<LTestDialog>(L"Dialog"); }
+    ApplicationTest() { Register<LCancellableDialog>(L"Dialog"); }
 
     /// Three skins, in which the control "a" is red, green and blue.
     static std::string ThreeSkins()
@@ -301,6 +302,30 @@ TEST_F(ApplicationTest, OneWakeUpRunsAtMostThreePassesAndSendsIdleOnce)
     Idle();
     EXPECT_EQ(center.Count(), 3);
     EXPECT_EQ(window.Count(), 1);
+}
+
+TEST_F(ApplicationTest, LoopIsWokenOnlyWhileThereIsIdleWork)
+{
+    Open({});
+    const auto timerRunsAfterIdle = [&] {
+        Idle();
+        return desktop.loop.HasTimer();
+    };
+    EXPECT_FALSE(timerRunsAfterIdle());
+    Find("").RequestIdle();
+    EXPECT_TRUE(timerRunsAfterIdle());
+    Find("").ReleaseIdle();
+    EXPECT_FALSE(timerRunsAfterIdle());
+
+    // The centers have had their turn by the time that a window posts to one.
+    NotificationRecorder window(Root(), {NID_WORK});
+    window.onReceive = [](const LNotification&) { Center()->Post(NID_WORK); };
+    Root().Post(NID_WORK);
+    EXPECT_TRUE(timerRunsAfterIdle());
+    EXPECT_FALSE(timerRunsAfterIdle());
+
+    std::thread([] { Center()->Post(NID_WORK); }).join();
+    EXPECT_TRUE(desktop.loop.HandlePendingEvents()) << "Another thread's post wakes the loop";
 }
 
 TEST_F(ApplicationTest, ReleasingTheApplicationClosesItsWindows)

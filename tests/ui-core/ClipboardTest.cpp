@@ -11,7 +11,7 @@ using namespace Kio;
 using testing::ElementsAre;
 
 /// Can do every edit but Delete.
-class LEditor : public LControl {
+class LEditRecorder : public LControl {
 public:
     using LControl::LControl;
 
@@ -30,7 +30,7 @@ class ClipboardTest : public UiTest {
 protected:
     ClipboardTest()
     {
-        Register<LEditor>(L"Editor");
+        Register<LEditRecorder>(L"Editor");
         Open({{"Editor", "editor", {0, 0, 50, 50}, "White", {{kPlainControl, "inner", {0, 0, 20, 20}}}},
               {kPlainControl, "plain", {60, 0, 50, 50}}});
     }
@@ -100,7 +100,7 @@ TEST_F(ClipboardTest, EditRequestsGoToTheEditTargetOfTheActiveWindowsFocus)
     Click("plain");
     RequestEveryEdit();
     EXPECT_EQ(EditFocusedControl(EditKind::Copy), S_FALSE);
-    EXPECT_THAT(Find<LEditor>("editor").edits, ElementsAre(EditKind::Cut, EditKind::Copy, EditKind::Paste));
+    EXPECT_THAT(Find<LEditRecorder>("editor").edits, ElementsAre(EditKind::Cut, EditKind::Copy, EditKind::Paste));
 }
 
 } // namespace

@@ -307,6 +307,13 @@ TEST_F(RealWindowTest, CloseBoxEndsTheProgram)
     EXPECT_EQ(probe->Wait(), 0);
 }
 
+TEST_F(RealWindowTest, IdleTimeAndPostsFromOtherThreadsNeedNoInput)
+{
+    Start();
+    probe->WriteLine("wait");
+    EXPECT_EQ(probe->Wait(), 0);
+}
+
 TEST_F(RealWindowTest, ExceptionFromAControlEndsInTheErrorBox)
 {
     Start();

@@ -14,6 +14,7 @@
 #include "platform/window/Desktop.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace Kio {
 namespace {
@@ -23,7 +24,7 @@ constexpr const wchar_t* kSkinIndexKey = L"CurrentSkinIndex";
 LFrameworkApp* gApplication = nullptr;
 
 template <class T>
-T& Require(const RCPtr<T>& member, SourceLocation where = SourceLocation::current())
+T& RequireRunning(const RCPtr<T>& member, SourceLocation where = SourceLocation::current())
 {
     if (!member)
         ThrowNullPointer("The application has shut down", where);
@@ -54,10 +55,16 @@ LFrameworkApp::LFrameworkApp(Platform::Desktop& desktop, RCPtr<LControlFactory> 
       mClipboard(LClipboard::Create(desktop))
 {
     gApplication = this;
+    // What the UI thread posts is found by the idle pass that follows each event.
+    LNotificationQueue::SetPostObserver([&loop = desktop.GetEventLoop(), uiThread = std::this_thread::get_id()] {
+        if (std::this_thread::get_id() != uiThread)
+            loop.Post([] {});
+    });
 }
 
 LFrameworkApp::~LFrameworkApp()
 {
+    LNotificationQueue::SetPostObserver(nullptr);
     mClipboard.Reset();
     LNotificationCenterManager::ReleaseInstance();
     LNotification::SetPoolingEnabled(false);
@@ -90,17 +97,17 @@ CursorHandle LFrameworkApp::GetCursorHandle(const String& name)
 
 LControlFactory& LFrameworkApp::GetControlFactory() const
 {
-    return Require(mControlFactory);
+    return RequireRunning(mControlFactory);
 }
 
 LGlobalHotKeyManager& LFrameworkApp::GetHotKeyManager() const
 {
-    return Require(mHotKeyManager);
+    return RequireRunning(mHotKeyManager);
 }
 
 LClipboard& LFrameworkApp::GetClipboard() const
 {
-    return Require(mClipboard);
+    return RequireRunning(mClipboard);
 }
 
 String GetString(const String& key)
@@ -193,7 +200,21 @@ bool LFrameworkApp::OnIdle(bool firstPass)
 bool LFrameworkApp::OnIdleCount(int count)
 {
     constexpr int kLastCount = 2;
-    return OnIdle(count == 0) && count < kLastCount;
+    const bool more = OnIdle(count == 0);
+    PlanWakeUps();
+    return more && count < kLastCount;
+}
+
+void LFrameworkApp::PlanWakeUps()
+{
+    // Even an empty wake-up costs enough that a program with nothing to do should have none.
+    constexpr std::chrono::milliseconds kWakeUpPeriod{33};
+    const bool wanted = LNotificationCenterManager::GetInstance()->WantsPass() ||
+                        std::ranges::any_of(mRootWindows, [](const auto& window) { return window->WantsIdle(); });
+    if (!wanted)
+        mWakeUpTimer.reset();
+    else if (!mWakeUpTimer)
+        mWakeUpTimer = mDesktop.GetEventLoop().StartTimer(kWakeUpPeriod, nullptr);
 }
 
 Result LFrameworkApp::ReceiveNotification(const RCPtr<LNotificationDistributor>& sender,

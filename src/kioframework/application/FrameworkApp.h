@@ -8,11 +8,13 @@
 #include "kioframework/utilities/storage/Geometry.h"
 #include "platform/window/Input.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace Platform {
 class Desktop;
+class EventSource;
 class Window;
 } // namespace Platform
 
@@ -96,7 +98,8 @@ public:
 
     /// Delivers what was posted to the centers, then runs each root window's idle step. True while more is queued.
     virtual bool OnIdle(bool firstPass);
-    /// OnIdle as the hook of an event loop: at most three passes for each event.
+    /// OnIdle as the hook of an event loop: at most three passes for each event. For as long as there is idle work
+    /// left, which includes every timer of the controls, it has the loop woken about thirty times a second.
     bool OnIdleCount(int count);
 
     Result ReceiveNotification(const RCPtr<LNotificationDistributor>& sender,
@@ -229,6 +232,7 @@ private:
     void ApplySkinTo(LRootWindow& window);
     void ReportMessageLoopFailure();
     void CloseRootWindows();
+    void PlanWakeUps();
 
     Platform::Desktop& mDesktop;
     RCPtr<LControlFactory> mControlFactory;
@@ -239,6 +243,7 @@ private:
     RCPtr<LClipboard> mClipboard;
     ConstRCPtr<LFont> mDefaultFont;
     RootWindows mRootWindows;
+    std::unique_ptr<Platform::EventSource> mWakeUpTimer;
     bool mExiting = false;
 };
 

@@ -11,17 +11,6 @@
 #include "platform/window/Desktop.h"
 
 namespace Kio {
-namespace {
-
-/// The idle pass, and with it every timer of the controls, runs at least this often.
-constexpr std::chrono::milliseconds kWakeUpPeriod{33};
-
-Platform::EventLoop& EventLoop()
-{
-    return LFrameworkApp::Get().GetDesktop().GetEventLoop();
-}
-
-} // namespace
 
 // Life
 
@@ -55,7 +44,6 @@ Result OSWindow::AttachRenderer(RCPtr<LRenderer> renderer)
     ReleaseRootWindow();
     mRenderContext = context;
     mRootWindow = LRootWindow::Create(std::move(renderer), this);
-    mTimer = EventLoop().StartTimer(kWakeUpPeriod, nullptr);
     LFrameworkApp::Get().AddRootWindow(mRootWindow);
     return S_OK;
 }
@@ -66,7 +54,6 @@ void OSWindow::ReleaseRootWindow()
         root->Detach();
         LFrameworkApp::Get().RemoveRootWindow(root);
     }
-    mTimer.reset();
     mRenderContext.Reset();
 }
 
@@ -100,7 +87,9 @@ Result OSWindow::RunModal()
     mWindow->SetModal(true);
     Show(true);
 
-    EventLoop().RunUntil([this] { return !mModal; }, [](int count) { return LFrameworkApp::Get().OnIdleCount(count); });
+    LFrameworkApp& app = LFrameworkApp::Get();
+    app.GetDesktop().GetEventLoop().RunUntil([this] { return !mModal; },
+                                             [&](int count) { return app.OnIdleCount(count); });
     return mModalResult;
 }
 

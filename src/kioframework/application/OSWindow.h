@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kioframework/application/RootWindow.h"
-#include "platform/window/EventLoop.h"
 #include "platform/window/Window.h"
 
 #include <array>
@@ -107,7 +106,6 @@ private:
 
     RCPtr<OSWindow> mSelf; ///< Set while the window is open.
     std::unique_ptr<Platform::Window> mWindow;
-    std::unique_ptr<Platform::EventSource> mTimer;
     RCPtr<LRenderContextInfo> mRenderContext;
     RCPtr<LRootWindow> mRootWindow;
 

@@ -134,6 +134,8 @@ public:
     void CloseWindow();
     /// Delivers what was posted, and NID_IDLE in a first pass, then carries out a close. True while more is queued.
     bool OnIdle(bool firstPass);
+    /// True when an idle step would have something to do.
+    bool WantsIdle() const { return mCloseResult || WantsPass(); }
 
 private:
     static constexpr std::size_t kMaxPointers = 10;

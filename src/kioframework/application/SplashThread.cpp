@@ -5,7 +5,6 @@
 #include "kioframework/utilities/graphics/Bitmap.h"
 #include "kioframework/utilities/graphics/PixelConversion.h"
 #include "platform/window/Desktop.h"
-#include "platform/window/EventLoop.h"
 
 #include <system_error>
 

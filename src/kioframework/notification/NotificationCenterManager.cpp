@@ -2,6 +2,8 @@
 
 #include "kioframework/utilities/storage/InternString.h"
 
+#include <algorithm>
+
 namespace Kio {
 namespace {
 
@@ -62,6 +64,12 @@ bool LNotificationCenterManager::ProcessIdle(bool sendIdle)
     for (auto center = centers.rbegin(); center != centers.rend(); ++center)
         hasMore |= (*center)->ProcessPending(sendIdle);
     return hasMore;
+}
+
+bool LNotificationCenterManager::WantsPass() const
+{
+    const std::scoped_lock lock(GetNotificationLock());
+    return std::ranges::any_of(mCenters, [](const auto& center) { return center->WantsPass(); });
 }
 
 } // namespace Kio

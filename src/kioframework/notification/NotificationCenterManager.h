@@ -23,6 +23,9 @@ public:
     /// One delivery pass over every center, the newest first. True when any of them has notifications left.
     bool ProcessIdle(bool sendIdle);
 
+    /// True when such a pass would have something to do.
+    bool WantsPass() const;
+
 private:
     LNotificationCenterManager() = default;
 

@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::uint32_t kInitialSlotCount = 256;
 
+/// Guarded by the notification lock.
+std::function<void()>& PostObserver()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+
 } // namespace
 
 struct LNotificationQueue::Storage : RCPtrQueue<LNotification, kInitialSlotCount> {};
@@ -85,6 +92,8 @@ Result LNotificationQueue::Enqueue(const RCPtr<LNotification>& notification, std
         unbound = pool->Bind(notification);
     mPending->Enqueue(notification);
     notification->mIsQueued = true;
+    if (PostObserver())
+        PostObserver()();
     return S_OK;
 }
 
@@ -142,6 +151,19 @@ RCPtr<LNotificationReceiver> LNotificationQueue::GetPostingReceiver() const
 {
     const std::scoped_lock lock(GetNotificationLock());
     return mPostingReceiver;
+}
+
+bool LNotificationQueue::WantsPass() const
+{
+    const std::scoped_lock lock(GetNotificationLock());
+    const auto listeners = mDistributor ? mDistributor->FindClientPool(NID_IDLE) : nullptr;
+    return mPending->GetCount() > 0 || (listeners && listeners->GetCount() > 0);
+}
+
+void LNotificationQueue::SetPostObserver(std::function<void()> observer)
+{
+    const std::scoped_lock lock(GetNotificationLock());
+    PostObserver() = std::move(observer);
 }
 
 std::size_t LNotificationQueue::GetPendingCount() const

@@ -2,6 +2,7 @@
 
 #include "kioframework/notification/NotificationDistributor.h"
 
+#include <functional>
 #include <memory>
 
 namespace Kio {
@@ -27,6 +28,13 @@ public:
     /// Delivers what was queued when the call began (nothing, when called from such a delivery), and then NID_IDLE if
     /// asked to. True while notifications remain queued. A handler's exception ends the pass; the rest stays queued.
     bool ProcessPending(bool sendIdle);
+
+    /// True when a pass would have something to do: notifications are queued, or somebody listens for NID_IDLE.
+    bool WantsPass() const;
+
+    /// Sets what every post to any queue calls, so that the thread that runs the passes may sleep in between.
+    /// It is called on the posting thread, under the notification lock. Null for nothing.
+    static void SetPostObserver(std::function<void()> observer);
 
     /// Discards what is queued. True when something has been posted meanwhile.
     bool Flush();

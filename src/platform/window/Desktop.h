@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window/Dialogs.h"
+#include "platform/window/EventLoop.h"
 #include "platform/window/Window.h"
 
 #include <cstdint>
@@ -13,7 +14,6 @@
 namespace Platform {
 
 class Clipboard;
-class EventLoop;
 
 inline constexpr int kStandardDpi = 96;
 

@@ -123,6 +123,12 @@ void FakeClipboard::Replace(std::optional<std::string> newText, std::function<vo
 
 // FakeEventLoop
 
+struct FakeEventLoop::Source : Platform::EventSource {
+    explicit Source(std::shared_ptr<void> state) : held(std::move(state)) {}
+
+    std::shared_ptr<void> held;
+};
+
 struct FakeEventLoop::Watch {
     int descriptor;
     Callback onReadable;
@@ -131,18 +137,14 @@ struct FakeEventLoop::Watch {
 std::unique_ptr<Platform::EventSource> FakeEventLoop::StartTimer(std::chrono::milliseconds, Callback)
 {
     // No time passes of itself; UiDriver::AdvanceTime runs the idle passes that a timer would cause.
-    return std::make_unique<Platform::EventSource>();
+    return std::make_unique<Source>(mTimerToken);
 }
 
 std::unique_ptr<Platform::EventSource> FakeEventLoop::WatchFile(int descriptor, Callback onReadable)
 {
-    struct Source : Platform::EventSource {
-        std::shared_ptr<Watch> watch;
-    };
-    auto source = std::make_unique<Source>();
-    source->watch = std::make_shared<Watch>(Watch{descriptor, std::move(onReadable)});
-    mWatches.push_back(source->watch);
-    return source;
+    const auto watch = std::make_shared<Watch>(Watch{descriptor, std::move(onReadable)});
+    mWatches.push_back(watch);
+    return std::make_unique<Source>(watch);
 }
 
 void FakeEventLoop::Post(Callback work)

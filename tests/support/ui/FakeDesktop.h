@@ -93,6 +93,8 @@ public:
     void Schedule(Callback step) { mScript.push_back(std::move(step)); }
     /// Runs what was posted and serves the watched files; true when there was anything to do.
     bool HandlePendingEvents();
+    /// Whether a real loop would be woken by a timer.
+    bool HasTimer() const { return mTimerToken.use_count() > 1; }
 
     std::unique_ptr<Platform::EventSource> StartTimer(std::chrono::milliseconds period, Callback onTick) override;
     std::unique_ptr<Platform::EventSource> WatchFile(int descriptor, Callback onReadable) override;
@@ -102,6 +104,7 @@ public:
     Callback defaultStep;
 
 private:
+    struct Source;
     struct Watch;
 
     void HandleNextEvent() override;
@@ -109,6 +112,7 @@ private:
     FakeDesktop& mDesktop;
     std::deque<Callback> mScript;
     std::vector<std::weak_ptr<Watch>> mWatches;
+    const std::shared_ptr<int> mTimerToken = std::make_shared<int>(); ///< Each timer holds a copy.
     std::mutex mPostedLock;
     std::vector<Callback> mPosted;
 };

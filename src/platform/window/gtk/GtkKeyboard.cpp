@@ -136,7 +136,7 @@ VirtualKey WithoutSide(VirtualKey key)
     return modifier && modifier->either != VirtualKey::None ? modifier->either : key;
 }
 
-VirtualKey Find(std::span<const NamedKey> keys, guint symbol)
+VirtualKey FindNamedKey(std::span<const NamedKey> keys, guint symbol)
 {
     const auto found = std::ranges::find(keys, symbol, &NamedKey::symbol);
     return found == keys.end() ? VirtualKey::None : found->key;
@@ -159,7 +159,7 @@ VirtualKey KeyInLayout(guint16 hardwareCode, int layout)
         if (symbol <= GDK_KEY_z && g_ascii_isalnum(symbol))
             return KeyOf(static_cast<char>(symbol));
     }
-    return Find(kPunctuationKeys, symbolAt(0));
+    return FindNamedKey(kPunctuationKeys, symbolAt(0));
 }
 
 VirtualKey SidedKeyOf(const GdkEventKey& event)
@@ -169,7 +169,7 @@ VirtualKey SidedKeyOf(const GdkEventKey& event)
     if (event.keyval >= GDK_KEY_KP_0 && event.keyval <= GDK_KEY_KP_9)
         return KeyAfter(VirtualKey::Numpad0, event.keyval - GDK_KEY_KP_0);
 
-    VirtualKey key = Find(kFunctionKeys, event.keyval);
+    VirtualKey key = FindNamedKey(kFunctionKeys, event.keyval);
     if (key == VirtualKey::None)
         key = KeyInLayout(event.hardware_keycode, event.group);
 
