@@ -66,10 +66,4 @@ InputResult LListBoxItem::OnDragStart(MouseButton button, const LIntPoint& point
     return LControl::OnDragStart(button, point);
 }
 
-Result LListBoxItem::OnCreateComplete()
-{
-    SetNotFocusable(true);
-    return S_OK;
-}
-
 } // namespace Kio

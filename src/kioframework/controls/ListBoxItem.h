@@ -49,8 +49,10 @@ public:
     String GetToolTip() const override;
     InputResult OnDragStart(MouseButton button, const LIntPoint& point) override;
 
+    /// Never focusable, not even while it is being made: it would take the focus from a list that has it.
+    void SetNotFocusable(bool /*notFocusable*/) override { LControl::SetNotFocusable(true); }
+
 protected:
-    Result OnCreateComplete() override;
     void OnValueChanged() override { RefreshLook(); }
     void OnConditionsChanged(const LConditionsParam& /*change*/) override { RefreshLook(); }
 
