@@ -229,6 +229,7 @@ LCheckedListBoxItem* LPopupMenu::UpdateItemControl(std::int32_t index)
         row->SetHotKeyText(item ? item->hotKeyText : String());
         row->SetEnabled(item && item->state.isEnabled);
         row->RefreshLook();
+        row->RecalcRect(); // The look of a separator has no text to make it high.
         row->ShowCheck(item && item->state.isChecked);
     }
     return bound;
