@@ -12,7 +12,7 @@ namespace Kio {
 
 namespace {
 
-constexpr const wchar_t* kTemplateName = L"templateMenu";
+constexpr const wchar_t* kTemplateMenuName = L"templateMenu";
 constexpr std::wstring_view kLabelKeyPrefix = L"MENU_LABEL.";
 
 std::vector<String> ReadLabels(const LStringTable& table)
@@ -74,7 +74,7 @@ Result LMainMenu::ApplySkin(const ConstRCPtr<LControlDescriptor>& descriptor)
 void LMainMenu::AdoptSkinMenus()
 {
     SetNotFocusable(true);
-    if (const RCPtr<LControl> templateMenu = FindChild(kTemplateName))
+    if (const RCPtr<LControl> templateMenu = FindChild(kTemplateMenuName))
         templateMenu->Close();
 
     const std::vector<LComboMenu*> menus = GetMenus();
@@ -83,7 +83,7 @@ void LMainMenu::AdoptSkinMenus()
         ConnectMenu(*menu);
 
     const auto& subControls = GetDescriptor()->subControls;
-    if (const auto found = std::ranges::find(subControls, String(kTemplateName), &LControlDescriptor::name);
+    if (const auto found = std::ranges::find(subControls, String(kTemplateMenuName), &LControlDescriptor::name);
         found != subControls.end())
         mTemplate = *found;
     else if (!menus.empty())
@@ -188,7 +188,7 @@ Result LMainMenu::CheckCanAdd(const String& label) const
 RCPtr<LLayoutDescriptor> LMainMenu::GetLayoutOfNextMenu() const
 {
     const RCPtr<LLayoutDescriptor> layout = mTemplate->layout->Clone();
-    const std::vector<LComboMenu*> before = mTemplate->name == kTemplateName ? GetAddedMenus() : GetMenus();
+    const std::vector<LComboMenu*> before = mTemplate->name == kTemplateMenuName ? GetAddedMenus() : GetMenus();
     if (!before.empty()) {
         PositionSpec& position = layout->x.position;
         position.reference = PositionReference::Named;
