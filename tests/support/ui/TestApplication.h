@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kioframework/application/ApplicationBase.h"
+#include "kioframework/application/IStatusBar.h"
 
 #include <filesystem>
 
@@ -20,10 +21,12 @@ public:
     /// Where the user's settings are kept; without a path there are none.
     std::filesystem::path settingsFile;
     bool canExit = true;
+    Kio::RCPtr<Kio::IStatusBar> statusBar;
     std::vector<Kio::String> instanceTexts; ///< The command lines of second starts.
 
     Kio::Result OnInstanceText(const Kio::String& commandLine) override;
     Kio::IniFileHandle GetSettingsFile(Kio::SettingsFileKind kind) override;
+    Kio::RCPtr<Kio::IStatusBar> GetStatusBar() const override { return statusBar; }
     std::int32_t GetLocaleId() const override;
     Kio::String GetFolder(Kio::FolderId) const override { return {}; }
     Kio::String GetCompanyName() const override { return L"Test Company"; }

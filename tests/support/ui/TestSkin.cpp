@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 namespace Testing {
 namespace {
@@ -69,7 +70,11 @@ std::string StandardDefinitions()
         const std::string& name = states.emplace_back("State" + std::to_string(index));
         xml += PartXml(name, StateColor(index)) + LookXml(name, name);
     }
-    return xml + LookListXml("States", states) + LookXml("Framed", "White", 2) + LookListXml("Framed", {"Framed"});
+    xml += LookListXml("States", states);
+
+    xml += R"(<Looks><Look Name="Separator"><ClientPart Name=")" + std::exchange(states.back(), "Separator") +
+           R"(" OffsetLeft="0" OffsetTop="0" OffsetRight="0" OffsetBottom="0"/></Look></Looks>)";
+    return xml + LookListXml("MenuStates", states) + LookXml("Framed", "White", 2) + LookListXml("Framed", {"Framed"});
 }
 
 void WriteControl(std::ostream& xml, const SkinControl& control)

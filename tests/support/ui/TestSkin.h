@@ -23,6 +23,7 @@ inline constexpr Platform::Argb kClear = 0x00000000;
 } // namespace Color
 
 /// The look list "States" has 14 looks, each in a colour of its own, which tells what a control shows.
+/// "MenuStates" is the same, except that its last look, that of a separator, has no text.
 inline constexpr int kStateCount = 14;
 
 constexpr Platform::Argb StateColor(int lookIndex)
