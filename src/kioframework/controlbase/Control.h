@@ -76,6 +76,7 @@ public:
 
     static constexpr std::int32_t kLowestZOrder = std::numeric_limits<std::int32_t>::min();
     static constexpr std::int32_t kDefaultInputMode = 1;
+    static constexpr std::int32_t kNoTextInputMode = 0;
 
     /// Stays detached when the parent has a child of that name already.
     LControl(LControl* parent, const String& name);
@@ -776,6 +777,8 @@ private:
 
     // Geometry
     std::optional<LRect> SolveBaseRect() const;
+    std::optional<LRect> SolveLimitedRect();
+    double GetSmallestLength(Axis axis);
     LPoint GetContentOrigin() const;
     void StoreAxisLayout(Axis axis, const PositionSpec& position, const SizeSpec& size);
     void StoreRect(const LRect& rect);

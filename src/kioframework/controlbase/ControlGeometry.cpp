@@ -180,14 +180,23 @@ std::int32_t LControl::GetEffectiveZOrder() const
 
 LPoint LControl::GetSelfSize()
 {
-    LPoint size;
-    for (const Axis axis : kAxes) {
-        const AxisLayout saved = mLayout.GetAxis(axis);
-        SetAxisLayout(axis, saved.position, {});
-        size.Axis(axis) = GetSize().Axis(axis);
-        SetAxisLayout(axis, saved.position, saved.size);
-    }
-    return size;
+    return {GetSmallestLength(Axis::X), GetSmallestLength(Axis::Y)};
+}
+
+// Only a minimum that refers to the children is tried out on them. Shrinking leaves traces: an empty control gives up
+// the focus, and a splitter inside it gives way for good.
+double LControl::GetSmallestLength(Axis axis)
+{
+    AxisLayout& layout = mLayout.GetAxis(axis);
+    const SizeSpec saved = std::exchange(layout.size, {});
+    const bool triesOut = layout.minimum.reference == LimitReference::Named;
+    if (triesOut)
+        RecalcRect();
+    const double length = SolveLimitedRect().value_or(mRect).Size().Axis(axis);
+    layout.size = saved;
+    if (triesOut)
+        RecalcRect();
+    return length;
 }
 
 LPoint LControl::GetMaxSelfSize() const
@@ -211,14 +220,20 @@ std::optional<LRect> LControl::SolveBaseRect() const
     return window ? std::optional(SolveLayout(mLayout, GetReferencesIn(*window))) : std::nullopt;
 }
 
-Result LControl::RecalcRect()
+std::optional<LRect> LControl::SolveLimitedRect()
 {
     std::optional<LRect> rect = SolveBaseRect();
     if (!rect)
-        return E_FAIL;
+        return std::nullopt;
     SolveLayoutPart3(*rect);
     SolveLayoutPart2(*rect);
-    return SetRect(rect->ToDouble().Normalized());
+    return rect->ToDouble().Normalized();
+}
+
+Result LControl::RecalcRect()
+{
+    const std::optional<LRect> rect = SolveLimitedRect();
+    return rect ? SetRect(*rect) : E_FAIL;
 }
 
 Result LControl::OnLayoutChanged(const LIntPoint& /*newSize*/)
