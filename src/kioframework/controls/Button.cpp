@@ -19,7 +19,23 @@ constexpr double kRepeatDelay = 0.3;
 constexpr double kRepeatInterval = 0.1;
 constexpr double kSimulatedPressTime = 0.15;
 
+std::int32_t GetPointerLook(const LControl& control, bool keepsPressedOutside)
+{
+    if (!control.HasCapture())
+        return control.IsPointerInside() ? LookIndex::kHover : LookIndex::kNormal;
+    if (!control.HasCondition(Condition::kLeftDragging))
+        return LookIndex::kNormal;
+    return control.IsPointerInside() || keepsPressedOutside ? LookIndex::kPressed : LookIndex::kHover;
+}
+
 } // namespace
+
+std::int32_t GetButtonLook(const LControl& control, bool keepsPressedOutside)
+{
+    if (!control.IsEnabled(true))
+        return LookIndex::kDisabled;
+    return GetPointerLook(control, keepsPressedOutside) + (control.HasFocus() ? LookIndex::kFocusedOffset : 0);
+}
 
 Result LButton::Initialize()
 {
@@ -94,19 +110,8 @@ Result LButton::UpdateLook()
     if (mSimulatedPressStart)
         return S_OK;
 
-    const std::int32_t focusOffset = HasFocus() ? LookIndex::kFocusedOffset : 0;
-    const std::int32_t state = IsEnabled(true) ? GetPointerLook() + focusOffset : LookIndex::kDisabled;
-    SetLookIndex(state + GetCheckedLookOffset());
+    SetLookIndex(GetButtonLook(*this, mKeepsPressedOutside) + GetCheckedLookOffset());
     return S_OK;
-}
-
-std::int32_t LButton::GetPointerLook() const
-{
-    if (!HasCapture())
-        return IsPointerInside() ? LookIndex::kHover : LookIndex::kNormal;
-    if (!HasCondition(Condition::kLeftDragging))
-        return LookIndex::kNormal;
-    return IsPointerInside() || mKeepsPressedOutside ? LookIndex::kPressed : LookIndex::kHover;
 }
 
 void LButton::SetEnabled(bool enabled)

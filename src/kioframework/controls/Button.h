@@ -12,6 +12,9 @@ inline constexpr NotificationId NID_SIMULATE_CLICK{L"NID_SIMULATE_CLICK"};
 /// No payload.
 inline constexpr NotificationId NID_BUTTON_AUTOREPEAT{L"NID_BUTTON_AUTOREPEAT"};
 
+/// The look, among the first seven of LookIndex, that an unchecked button shows in the state that `control` is in.
+std::int32_t GetButtonLook(const LControl& control, bool keepsPressedOutside = false);
+
 /// A push, toggle or radio button, and the arrows and thumbs of other controls. It is *checked* when its value is
 /// at least one half, and chooses among 14 looks as LookIndex describes.
 ///
@@ -62,7 +65,6 @@ protected:
     void OnIdle() override;
 
 private:
-    std::int32_t GetPointerLook() const;
     std::int32_t GetCheckedLookOffset() const { return IsChecked() ? LookIndex::kOnOffset : 0; }
     void UncheckOtherRadioButtons();
     void UpdateRepeat(const LConditionsParam& change);

@@ -76,8 +76,7 @@ double LNumericUpDown::GetNumber() const
 
 String LNumericUpDown::GetValueText() const
 {
-    // Adding 0 turns a negative zero into a plain one.
-    return FormatDouble(std::round(GetNumber()) + 0.0, 0);
+    return FormatWholeNumber(GetNumber());
 }
 
 Result LNumericUpDown::SetText(const String& text)

@@ -1,5 +1,6 @@
 #include "kioframework/utilities/storage/NumberFormat.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace Kio {
@@ -34,6 +35,12 @@ String FormatDouble(double value, int decimals)
 {
     // A negative precision counts as none given.
     return String::Format(L"%.*f", decimals, value);
+}
+
+String FormatWholeNumber(double value)
+{
+    // Adding 0 turns a negative zero into a plain one.
+    return FormatDouble(std::round(value) + 0.0, 0);
 }
 
 } // namespace Kio

@@ -12,4 +12,7 @@ String FormatUInt(std::uint32_t value, int decimals = 0);
 /// The value rounded to `decimals` places; a negative number of places means six.
 String FormatDouble(double value, int decimals);
 
+/// The nearest whole number, a half going away from zero; never "-0".
+String FormatWholeNumber(double value);
+
 } // namespace Kio
