@@ -13,6 +13,14 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -fPIC -ffunction-sections -fdata-sections)
 add_link_options(-Wl,--as-needed,--gc-sections)
 
+# Most of the compiler's time goes into templates that every source instantiates anew, so sources are compiled in
+# batches. File-local names must therefore differ within a library.
+option(CMAKE_UNITY_BUILD "Compile several sources at a time" ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 12 CACHE STRING "How many sources are compiled at a time")
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>) # It takes a batch's sources for headers.
+endif()
+
 if(LUMET_SANITIZERS)
     add_compile_options(-fsanitize=${LUMET_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${LUMET_SANITIZERS})

@@ -36,7 +36,7 @@ function(embed_resources program)
         COMMENT "Embedding the ${embed_TYPE} resources of ${program}"
         VERBATIM)
     target_sources(${program} PRIVATE ${stem}.c)
-    set_source_files_properties(${stem}.c PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+    set_source_files_properties(${stem}.c PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON
         INCLUDE_DIRECTORIES "${Gio_INCLUDE_DIRS}")
     target_link_libraries(${program} PRIVATE ${Gio_LINK_LIBRARIES})
 endfunction()

@@ -21,7 +21,10 @@ function(lumet_layer name)
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${layer_ON} PRIVATE ${layer_USES})
-    if(NOT name MATCHES "^platform-") # Their libraries bring compiler flags that the shared header lacks.
+    if(name MATCHES "^platform-")
+        # Outside libraries bring compiler flags and macros that must not spread from one source to the next.
+        set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    else()
         target_precompile_headers(${name} REUSE_FROM standard-headers)
     endif()
 endfunction()

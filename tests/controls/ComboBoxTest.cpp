@@ -212,7 +212,7 @@ TEST_F(ComboBoxTest, LookFollowsPointerFocusAndList)
     Move(Box());
     EXPECT_EQ(look(), kClosedHoverFocused);
     Box().SetEnabled(false);
-    EXPECT_EQ(look(), kDisabled);
+    EXPECT_EQ(look(), DropDownLook::kDisabled);
 }
 
 TEST_F(ComboBoxTest, SelectionFromCodeNotifiesOnlyForAnotherItem)

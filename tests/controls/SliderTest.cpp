@@ -11,7 +11,7 @@ namespace {
 using namespace Kio;
 using testing::ElementsAre;
 
-constexpr double kTolerance = 1e-9;
+constexpr double kSliderTolerance = 1e-9;
 
 class SliderTest : public ControlsTest {
 protected:
@@ -38,7 +38,7 @@ TEST_F(SliderTest, ThumbFollowsThePointerAlongAnyTrack)
         const LIntPoint grip = start + LIntPoint{2, 7};
         Drag(grip, grip + movement);
         EXPECT_EQ(Thumb().GetPosition(), thumb);
-        EXPECT_NEAR(Control().GetValue(), value, kTolerance);
+        EXPECT_NEAR(Control().GetValue(), value, kSliderTolerance);
         EXPECT_EQ(Pixel(Thumb()), Color::kRed);
     }
 }
@@ -57,7 +57,7 @@ TEST_F(SliderTest, ThumbShowsTheInitialValueAndKeepsToTheMarkersInsideAFrame)
     Drag({60, 35}, {70, 35});
     EXPECT_EQ(Thumb().GetPosition(), (LPoint{36, 0}));
     DoubleClick({"slider", 2 + 40 + kThumbSize + 1, 5});
-    EXPECT_NEAR(Control().GetValue(), 0.46, kTolerance);
+    EXPECT_NEAR(Control().GetValue(), 0.46, kSliderTolerance);
 }
 
 TEST_F(SliderTest, ValueFromCodeWaitsForTheEndOfTheDrag)
@@ -88,14 +88,14 @@ TEST_F(SliderTest, HoldingTheTrackStepsTowardsThePointerAndStopsThere)
     AdvanceTime(250ms);
     EXPECT_EQ(Control().GetValue(), 0);
     AdvanceTime(230ms);
-    EXPECT_NEAR(Control().GetValue(), 0.2, kTolerance);
+    EXPECT_NEAR(Control().GetValue(), 0.2, kSliderTolerance);
 
     Move({40, 50});
     AdvanceTime(1s);
-    EXPECT_NEAR(Control().GetValue(), 0.2, kTolerance);
+    EXPECT_NEAR(Control().GetValue(), 0.2, kSliderTolerance);
     Move({40, 5});
     AdvanceTime(1s);
-    EXPECT_NEAR(Control().GetValue(), 0.35, kTolerance);
+    EXPECT_NEAR(Control().GetValue(), 0.35, kSliderTolerance);
     Release();
     EXPECT_EQ(Control().GetIdleRequestCount(), 0);
 }
@@ -105,14 +105,14 @@ TEST_F(SliderTest, StepAimsAtTheNearestPointOfTheTrack)
     Open({Slider("slider", {60, 40}, {160, 40})});
     Control().SetValue(0.15);
     DoubleClick({5, 5});
-    EXPECT_NEAR(Control().GetValue(), 0.05, kTolerance);
+    EXPECT_NEAR(Control().GetValue(), 0.05, kSliderTolerance);
     DoubleClick({5, 5});
     EXPECT_EQ(Control().GetValue(), 0);
 
     Open({Slider("slider", {60, 40}, {60, 40})});
     Control().SetValue(0.5);
     DoubleClick({5, 5});
-    EXPECT_NEAR(Control().GetValue(), 0.4, kTolerance);
+    EXPECT_NEAR(Control().GetValue(), 0.4, kSliderTolerance);
 }
 
 TEST_F(SliderTest, ArrowKeysStepByOneUnitInAnnouncedSeries)
@@ -129,7 +129,7 @@ TEST_F(SliderTest, ArrowKeysStepByOneUnitInAnnouncedSeries)
 
     for (const auto& [key, units] : {std::pair(VirtualKey::Up, 3), {VirtualKey::Left, 2}, {VirtualKey::Down, 1}}) {
         Key(key);
-        EXPECT_NEAR(Units(), units, kTolerance);
+        EXPECT_NEAR(Units(), units, kSliderTolerance);
     }
 
     Control().SetValue(1);
@@ -158,11 +158,11 @@ TEST_F(SliderTest, WheelStepsAnEnabledSliderEvenWithoutMarkers)
     Wheel("slider", -1);
     Wheel("slider", 2, Platform::WheelAxis::Horizontal);
     DoubleClick("slider");
-    EXPECT_NEAR(Units(), 6, kTolerance);
+    EXPECT_NEAR(Units(), 6, kSliderTolerance);
 
     Control().SetEnabled(false);
     Wheel("slider", 1);
-    EXPECT_NEAR(Units(), 6, kTolerance);
+    EXPECT_NEAR(Units(), 6, kSliderTolerance);
 }
 
 TEST_F(SliderTest, LookTellsFocusedAndDisabled)

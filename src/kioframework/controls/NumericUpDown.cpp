@@ -9,7 +9,7 @@ namespace Kio {
 
 namespace {
 
-constexpr const wchar_t* kTextBoxName = L"textBox";
+constexpr const wchar_t* kNumberBoxName = L"textBox";
 constexpr const wchar_t* kUpButtonName = L"buttonUp";
 constexpr const wchar_t* kDownButtonName = L"buttonDown";
 
@@ -37,7 +37,7 @@ LNumericUpDown::LNumericUpDown(LControl* parent, const String& name) : LPanel(pa
 Result LNumericUpDown::Initialize()
 {
     const Result result = LPanel::Initialize();
-    mTextBox = FindChild<LTextBox>(kTextBoxName);
+    mTextBox = FindChild<LTextBox>(kNumberBoxName);
     mUpButton = FindChild<LButton>(kUpButtonName);
     mDownButton = FindChild<LButton>(kDownButtonName);
 

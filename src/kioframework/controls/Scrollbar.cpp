@@ -20,7 +20,7 @@ constexpr std::int32_t kPressedChannelLook = 1;
 
 // In seconds.
 constexpr double kFirstRepeatDelay = 0.4;
-constexpr double kRepeatInterval = 0.2;
+constexpr double kChannelRepeatInterval = 0.2;
 
 } // namespace
 
@@ -220,7 +220,7 @@ void LScrollbar::OnChannelDragChange(const RCPtr<LNotification>& notification)
     const auto* change = notification->GetParameterAs<LConditionsParam>();
     if (!mChannelPress && change->Gained(Condition::kLeftArmed)) {
         if (const ChannelPart part = HitTestChannel(); part != ChannelPart::None) {
-            mChannelPress = {part, RepeatTimer(kFirstRepeatDelay, kRepeatInterval)};
+            mChannelPress = {part, RepeatTimer(kFirstRepeatDelay, kChannelRepeatInterval)};
             RequestIdle();
             StepPage();
         }

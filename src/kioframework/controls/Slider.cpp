@@ -11,7 +11,7 @@ namespace Kio {
 
 namespace {
 
-constexpr const wchar_t* kThumbName = L"thumb";
+constexpr const wchar_t* kSliderThumbName = L"thumb";
 constexpr const wchar_t* kThumbStartName = L"thumbStart";
 constexpr const wchar_t* kThumbEndName = L"thumbEnd";
 
@@ -19,8 +19,8 @@ constexpr const wchar_t* kThumbEndName = L"thumbEnd";
 constexpr double kTrackStep = 0.1;
 
 // In seconds.
-constexpr double kRepeatDelay = 0.3;
-constexpr double kRepeatInterval = 0.1;
+constexpr double kTrackRepeatDelay = 0.3;
+constexpr double kTrackRepeatInterval = 0.1;
 
 LPoint GetPixelPosition(const LControl& control)
 {
@@ -53,7 +53,7 @@ Result LSlider::Initialize()
 
     mThumbStart = FindChild(kThumbStartName);
     mThumbEnd = FindChild(kThumbEndName);
-    mThumb = FindChild(kThumbName);
+    mThumb = FindChild(kSliderThumbName);
     if (!mThumb && mThumbStart)
         mThumb = LFrameworkApp::Get().GetControlFactory().CreateControl(DescribeThumb(), this);
     if (mThumb)
@@ -72,7 +72,7 @@ RCPtr<LControlDescriptor> LSlider::DescribeThumb() const
     layout->y.position = {};
     layout->tabStop = 0;
     layout->visible = true;
-    return LControlDescriptor::CloneWithLayout(marker, kThumbName, layout);
+    return LControlDescriptor::CloneWithLayout(marker, kSliderThumbName, layout);
 }
 
 void LSlider::HookThumb()
@@ -233,7 +233,7 @@ void LSlider::OnThumbMouseMove(const RCPtr<LNotification>& notification)
 void LSlider::OnConditionsChanged(const LConditionsParam& change)
 {
     if (change.Gained(Condition::kLeftDragging) && !mRepeat && IsEnabled(true)) {
-        mRepeat.emplace(kRepeatDelay, kRepeatInterval);
+        mRepeat.emplace(kTrackRepeatDelay, kTrackRepeatInterval);
         RequestIdle();
     } else if (change.Lost(Condition::kLeftDragging) && mRepeat) {
         mRepeat.reset();

@@ -14,7 +14,7 @@ constexpr std::uint32_t kDisplayTimeMs = 5000;
 constexpr std::uint32_t kFollowOnTimeMs = 50;
 
 constexpr LIntPoint kOffsetFromPointer{0, 20};
-constexpr double kWindowMargin = 8;
+constexpr double kTipMargin = 8;
 
 std::uint32_t Now()
 {
@@ -47,7 +47,7 @@ Result LToolTip::Start()
     if (LRootWindow* window = GetRootWindow()) {
         LimitSpec maximum = GetLayout().x.maximum;
         maximum.reference = LimitReference::Self;
-        maximum.absolute = window->GetClientSize().x - kWindowMargin;
+        maximum.absolute = window->GetClientSize().x - kTipMargin;
         SetAxisSizeLimits(Axis::X, GetLayout().x.minimum, maximum);
     }
 
