@@ -231,7 +231,7 @@ InputResult LComboBox::HandleKey(LKeyParam& key)
 InputResult LComboBox::HandleHotKey(LKeyParam& key)
 {
     if (!mList || key.code != KeyCode::Press(VirtualKey::Escape))
-        return InputResult::NotHandled;
+        return LControl::HandleHotKey(key);
     mList->SetVisible(false);
     return InputResult::Handled;
 }
