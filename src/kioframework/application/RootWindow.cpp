@@ -209,6 +209,8 @@ void LRootWindow::MoveFocusToNextWindow(const LKeyParam& key)
 {
     if (!IsActive() || mServices->IsModal())
         return;
+    if (const RCPtr<LControl> focus = mFocusControl; focus && !focus->CanReleaseFocus())
+        return;
 
     const bool forward = !key.code.HasShift();
     const LFrameworkApp::RootWindows& windows = LFrameworkApp::Get().GetRootWindows();

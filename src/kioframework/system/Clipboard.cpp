@@ -39,7 +39,14 @@ bool CanEditFocusedControl(EditKind kind)
 Result EditFocusedControl(EditKind kind)
 {
     const RCPtr<LControl> target = FindEditTarget(kind);
-    return target ? target->PerformEdit(kind) : S_FALSE;
+    if (!target)
+        return S_FALSE;
+
+    const Result result = target->PerformEdit(kind);
+    // Edited from an open menu, the control will not be asked when the focus moves on.
+    if (!target->HasFocus())
+        target->CanReleaseFocus();
+    return result;
 }
 
 RCPtr<LClipboard> LClipboard::Create(Platform::Desktop& desktop)
