@@ -80,7 +80,7 @@ void EditorDriver::ClickOnText(const LControl& within, const String& text)
     ControlList controls;
     within.GetDescendants(controls);
     const auto found = std::ranges::find_if(controls, [&](const RCPtr<LControl>& control) {
-        return control->IsVisible(true) && control->GetText() == text;
+        return control->IsVisible(true) && control->GetText().Trim() == text;
     });
     if (found == controls.end())
         throw std::logic_error("Nothing on screen reads " + text.ToUtf8());
@@ -93,6 +93,12 @@ void EditorDriver::ChooseFromMenu(const String& menu, std::initializer_list<Stri
     Click(title);
     for (const String& item : items)
         ClickOnText(title, item);
+}
+
+void EditorDriver::SelectAllText()
+{
+    Key(VirtualKey::Home);
+    Key(VirtualKey::End, ModifierState::kShift);
 }
 
 void EditorDriver::ClickSend(int slot)

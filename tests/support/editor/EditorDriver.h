@@ -35,6 +35,8 @@ public:
     void ClickOnText(const Kio::LControl& within, const Kio::String& text);
     /// Clicks on a menu of the bar and then on one item after the other, each named by its text.
     void ChooseFromMenu(const Kio::String& menu, std::initializer_list<Kio::String> items);
+    /// In the text box that has the focus.
+    void SelectAllText();
     /// Clicks on the "S" or "R" button of favorite 1 to 8; slot 0 is "SEND TO RAM".
     void ClickSend(int slot);
     void ClickReceive(int slot);

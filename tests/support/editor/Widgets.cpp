@@ -7,13 +7,12 @@ namespace Testing {
 
 namespace {
 
-using enum Widget::Kind;
-
 constexpr int kByteValues = 128;
 constexpr std::size_t kFavoriteSize = 70;
 
 std::vector<Widget> ListWidgets()
 {
+    using enum Widget::Kind;
     std::vector<Widget> widgets;
     std::size_t offset = 0;
     const auto add = [&](const std::string& panel, std::initializer_list<Widget> members) {
@@ -66,20 +65,22 @@ std::vector<Widget> ListWidgets()
 
 int Widget::ValueIn(const Bytes& favorite) const
 {
-    return kind == Tempo ? favorite.at(offset) * kByteValues + favorite.at(offset + 1) : favorite.at(offset);
+    return kind == Kind::Tempo ? favorite.at(offset) * kByteValues + favorite.at(offset + 1) : favorite.at(offset);
 }
 
 Bytes Widget::With(Bytes favorite, int value) const
 {
-    if (kind == Tempo)
+    if (kind == Kind::Tempo)
         favorite.at(offset + 1) = static_cast<std::uint8_t>(value % kByteValues);
-    favorite.at(offset) = static_cast<std::uint8_t>(kind == Tempo ? value / kByteValues : value);
+    favorite.at(offset) = static_cast<std::uint8_t>(kind == Kind::Tempo ? value / kByteValues : value);
     return favorite;
 }
 
 std::string Widget::GetControlPath() const
 {
-    return path + (kind == List ? "/comboBox" : kind == Note ? "/parameterControl/numericUpDown" : "/parameterControl");
+    if (kind == Kind::List)
+        return path + "/comboBox";
+    return path + (kind == Kind::Note ? "/parameterControl/numericUpDown" : "/parameterControl");
 }
 
 const std::vector<Widget>& GetWidgets()
