@@ -4,9 +4,9 @@
 
 /// The entry points of IniFileManager.so, which keeps settings in ini files.
 ///
-/// All texts are UTF-8. A key or node path is a list of names joined by '/'. A file is read for each call and replaced
-/// as a whole at each change, so it is never left half written and needs no saving at exit. The entry points may be
-/// called on any thread.
+/// All texts but a file's path are UTF-8. A key or node path is a list of names joined by '/'. A file is read for each
+/// call and replaced as a whole at each change, so it is never left half written and needs no saving at exit. The
+/// entry points may be called on any thread.
 ///
 /// An entry point that gives a text writes it, with its terminator, into `buffer` and stores the bytes it needs in
 /// `needed`; when `size` is less than that, it returns kBufferTooSmall.

@@ -167,8 +167,6 @@ private:
     rlimit mOldLimit = {};
 };
 
-} // namespace
-
 TEST_F(PresetManager, SavesAndLoadsTheExactBytesForAnyFirstId)
 {
     ASSERT_EQ(CountingFile().size(), 1738u);
@@ -285,6 +283,21 @@ TEST_F(PresetManager, SaveThroughALinkReplacesItsTargetAndKeepsThePermissions)
     EXPECT_EQ(fs::status(mPath).permissions(), permissions);
 }
 
+TEST_F(PresetManager, NameThatIsNoUtf8DoesNotStandForAnotherFile)
+{
+    // Latin-1, as on an old memory stick. Cut at its first odd byte, the path would name the neighbour.
+    const fs::path neighbour = mFolder / "Caf";
+    const fs::path path = mFolder / "Caf\xE9" / "音\xC3.quillet\xFF";
+    WriteFile(neighbour, "precious");
+    fs::create_directory(path.parent_path());
+    SetFavorite(CountingFrom(1));
+
+    EXPECT_EQ(Save(path), S_OK);
+    EXPECT_EQ(ReadFile(path), CountingFile());
+    EXPECT_EQ(ReadFile(neighbour), "precious");
+    EXPECT_EQ(LoadPath(path), Load::Loaded);
+}
+
 TEST_F(PresetManager, ProcessKilledWhileSavingLeavesTheOldOrTheNewFileWhole)
 {
     std::vector<std::string> wholeFiles;
@@ -389,3 +402,5 @@ TEST(FavoriteFile, AnyDamageGivesValidValuesOrNone)
         }
     }
 }
+
+} // namespace

@@ -101,6 +101,12 @@ TEST_F(SettingsTest, EveryChangeIsOnDiskAtOnce)
     }
 }
 
+TEST_F(SettingsTest, FilesPathNeedNotBeUtf8)
+{
+    EXPECT_EQ(Open(mFolder / "Ren\xE9.ini"), S_OK);
+    EXPECT_TRUE(fs::exists(mFolder / "Ren\xE9.ini"));
+}
+
 TEST_F(SettingsTest, HandEditedFileKeepsItsCommentsAndBadValuesGiveTheDefault)
 {
     WriteFile(mPath, "# mine\n[Settings]\nGood = 12 \nWord=12x\nHuge=4294967296\nEscape=\\q\n");

@@ -60,6 +60,8 @@ public:
 
     // Paths. None of these throws.
 
+    /// The only safe way between the two forms: a name survives it even when its bytes are no UTF-8, where a plain
+    /// conversion would cut it short and so name another file.
     static std::filesystem::path ToPath(const String& path);
     static String FromPath(const std::filesystem::path& path);
 

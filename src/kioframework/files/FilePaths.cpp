@@ -11,6 +11,11 @@ namespace {
 
 constexpr wchar_t kSeparator = L'/';
 
+/// A byte of a file name that is no UTF-8 is held as this plus its value: a lone surrogate, which no text contains.
+constexpr wchar_t kRawByteBase = 0xDC00;
+constexpr wchar_t kFirstRawByte = kRawByteBase + 0x80;
+constexpr wchar_t kLastRawByte = kRawByteBase + 0xFF;
+
 bool MatchesPattern(std::wstring_view name, std::wstring_view pattern)
 {
     // When the rest fails to match, the latest '*' takes one more character and the rest is tried again.
@@ -36,12 +41,29 @@ bool MatchesPattern(std::wstring_view name, std::wstring_view pattern)
 
 fs::path File::ToPath(const String& path)
 {
-    return path.ToUtf8();
+    std::string bytes;
+    for (const wchar_t character : path) {
+        if (character >= kFirstRawByte && character <= kLastRawByte)
+            bytes += static_cast<char>(character - kRawByteBase);
+        else
+            bytes += String(character).ToUtf8();
+    }
+    return bytes;
 }
 
 String File::FromPath(const fs::path& path)
 {
-    return String(path.native());
+    String text;
+    for (std::string_view rest = path.native(); !rest.empty();) {
+        const String legal(rest);
+        text += legal;
+        rest.remove_prefix(legal.GetNarrow().GetLength());
+        if (!rest.empty()) {
+            text += static_cast<wchar_t>(kRawByteBase + static_cast<std::uint8_t>(rest.front()));
+            rest.remove_prefix(1);
+        }
+    }
+    return text;
 }
 
 bool File::FileExists(const String& path)

@@ -10,37 +10,6 @@ namespace {
 constexpr const char* kLibraryName = "IniFileManager.so";
 constexpr std::int32_t kUsualTextSize = 1024;
 
-/// Null while the library is not loaded.
-struct EntryPoints {
-    decltype(&Ini::OpenIniFile) openIniFile;
-    decltype(&Ini::WriteIniFile) writeIniFile;
-    decltype(&Ini::CloseIniFile) closeIniFile;
-    decltype(&Ini::DoesNodeExist) doesNodeExist;
-    decltype(&Ini::GetIniValueInt) getIniValueInt;
-    decltype(&Ini::SetIniValueInt) setIniValueInt;
-    decltype(&Ini::GetIniValueStr) getIniValueStr;
-    decltype(&Ini::SetIniValueStr) setIniValueStr;
-    decltype(&Ini::GetKeyCount) getKeyCount;
-    decltype(&Ini::GetKeyNameAt) getKeyNameAt;
-    decltype(&Ini::GetArrayCount) getArrayCount;
-    decltype(&Ini::SetArrayCount) setArrayCount;
-    decltype(&Ini::GetArrayItemAt) getArrayItemAt;
-    decltype(&Ini::SetArrayItemAt) setArrayItemAt;
-    decltype(&Ini::RemoveArrayItemAt) removeArrayItemAt;
-
-    bool FindAll(const Platform::SharedLibrary& library)
-    {
-        return library.Find("OpenIniFile", openIniFile) && library.Find("WriteIniFile", writeIniFile) &&
-               library.Find("CloseIniFile", closeIniFile) && library.Find("DoesNodeExist", doesNodeExist) &&
-               library.Find("GetIniValueInt", getIniValueInt) && library.Find("SetIniValueInt", setIniValueInt) &&
-               library.Find("GetIniValueStr", getIniValueStr) && library.Find("SetIniValueStr", setIniValueStr) &&
-               library.Find("GetKeyCount", getKeyCount) && library.Find("GetKeyNameAt", getKeyNameAt) &&
-               library.Find("GetArrayCount", getArrayCount) && library.Find("SetArrayCount", setArrayCount) &&
-               library.Find("GetArrayItemAt", getArrayItemAt) && library.Find("SetArrayItemAt", setArrayItemAt) &&
-               library.Find("RemoveArrayItemAt", removeArrayItemAt);
-    }
-};
-
 /// A string as an entry point takes it, valid to the end of the call.
 class Utf8Argument {
 public:
@@ -85,6 +54,37 @@ Result CallForText(String& text, Entry* entry, const Arguments&... arguments)
 } // namespace
 
 struct CIniFileManagerProxy::Library {
+    /// Null while the library is not loaded.
+    struct EntryPoints {
+        decltype(&Ini::OpenIniFile) openIniFile;
+        decltype(&Ini::WriteIniFile) writeIniFile;
+        decltype(&Ini::CloseIniFile) closeIniFile;
+        decltype(&Ini::DoesNodeExist) doesNodeExist;
+        decltype(&Ini::GetIniValueInt) getIniValueInt;
+        decltype(&Ini::SetIniValueInt) setIniValueInt;
+        decltype(&Ini::GetIniValueStr) getIniValueStr;
+        decltype(&Ini::SetIniValueStr) setIniValueStr;
+        decltype(&Ini::GetKeyCount) getKeyCount;
+        decltype(&Ini::GetKeyNameAt) getKeyNameAt;
+        decltype(&Ini::GetArrayCount) getArrayCount;
+        decltype(&Ini::SetArrayCount) setArrayCount;
+        decltype(&Ini::GetArrayItemAt) getArrayItemAt;
+        decltype(&Ini::SetArrayItemAt) setArrayItemAt;
+        decltype(&Ini::RemoveArrayItemAt) removeArrayItemAt;
+
+        bool FindAll(const Platform::SharedLibrary& library)
+        {
+            return library.Find("OpenIniFile", openIniFile) && library.Find("WriteIniFile", writeIniFile) &&
+                   library.Find("CloseIniFile", closeIniFile) && library.Find("DoesNodeExist", doesNodeExist) &&
+                   library.Find("GetIniValueInt", getIniValueInt) && library.Find("SetIniValueInt", setIniValueInt) &&
+                   library.Find("GetIniValueStr", getIniValueStr) && library.Find("SetIniValueStr", setIniValueStr) &&
+                   library.Find("GetKeyCount", getKeyCount) && library.Find("GetKeyNameAt", getKeyNameAt) &&
+                   library.Find("GetArrayCount", getArrayCount) && library.Find("SetArrayCount", setArrayCount) &&
+                   library.Find("GetArrayItemAt", getArrayItemAt) && library.Find("SetArrayItemAt", setArrayItemAt) &&
+                   library.Find("RemoveArrayItemAt", removeArrayItemAt);
+        }
+    };
+
     Platform::SharedLibrary file;
     EntryPoints entries{};
 };
@@ -99,7 +99,7 @@ Result CIniFileManagerProxy::Load(const String& folder)
         return S_FALSE;
 
     // A library that lacks an entry point is not ours, and none of its others is called.
-    EntryPoints entries{};
+    Library::EntryPoints entries{};
     if (!mLibrary->file.Load(File::ToPath(folder) / kLibraryName) || !entries.FindAll(mLibrary->file))
         return E_FAIL;
     mLibrary->entries = entries;
@@ -118,7 +118,7 @@ Result CIniFileManagerProxy::OpenIniFile(const String& path, const String& produ
                                          IniFileHandle& handle)
 {
     handle = 0;
-    return Call(mLibrary->entries.openIniFile, path, productName, version, &handle);
+    return Call(mLibrary->entries.openIniFile, File::ToPath(path).c_str(), productName, version, &handle);
 }
 
 Result CIniFileManagerProxy::WriteIniFile(IniFileHandle handle)

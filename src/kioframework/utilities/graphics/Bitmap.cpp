@@ -1,5 +1,6 @@
 #include "kioframework/utilities/graphics/Bitmap.h"
 
+#include "kioframework/files/File.h"
 #include "kioframework/objectbase/Exception.h"
 #include "kioframework/utilities/graphics/BitmapData.h"
 #include "kioframework/utilities/graphics/Colorizer.h"
@@ -48,14 +49,14 @@ String MakeRegistryKey(const String& name)
     if (name.StartsWith(kResourcePrefix))
         return name.ToUpper();
     std::error_code error;
-    const std::filesystem::path path = std::filesystem::canonical(name.ToUtf8(), error);
-    return error ? name : String(path.native());
+    const std::filesystem::path path = std::filesystem::canonical(File::ToPath(name), error);
+    return error ? name : File::FromPath(path);
 }
 
 std::optional<Platform::Image> Decode(const String& name)
 {
     if (!name.StartsWith(kResourcePrefix))
-        return Platform::LoadPng(name.ToUtf8());
+        return Platform::LoadPng(File::ToPath(name));
     String resourceName = name.Mid(kResourcePrefix.size()).ToUpper();
     const auto data = Platform::FindResource(kResourceType, resourceName.ReplaceAny(L".", L'_').ToUtf8());
     return data ? Platform::DecodePng(*data) : std::nullopt;
