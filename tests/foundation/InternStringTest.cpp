@@ -17,8 +17,6 @@ TEST(InternString, EqualTextsShareOneAddress)
     EXPECT_EQ(InternString(L"NID_A"), interned);
     EXPECT_EQ(InternString(interned), interned);
     EXPECT_NE(InternString(L"NID_a"), interned);
-    EXPECT_TRUE(IsInternedString(interned));
-    EXPECT_FALSE(IsInternedString(text.c_str()));
     EXPECT_EQ(InternString(L""), nullptr);
     EXPECT_EQ(InternString(nullptr), nullptr);
 }

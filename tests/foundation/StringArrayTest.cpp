@@ -5,7 +5,7 @@
 namespace Kio {
 namespace {
 
-TEST(StringArray, FindsWholeTextsAndPartsFromAStart)
+TEST(StringArray, FindsWholeTextsFromAStart)
 {
     const StringArray names = {L"Pad", L"Knob 1", L"pad"};
     EXPECT_EQ(names.Find(L"pad"), 2);
@@ -14,8 +14,6 @@ TEST(StringArray, FindsWholeTextsAndPartsFromAStart)
     EXPECT_EQ(names.Find(L"pad", true, 3), kNotFound);
     EXPECT_EQ(names.Find(L"pad", true, -1), kNotFound);
     EXPECT_EQ(names.Find(L"Knob"), kNotFound);
-    EXPECT_EQ(names.FindContaining(L"NOB", false), 1);
-    EXPECT_EQ(names.FindContaining(L"NOB"), kNotFound);
 }
 
 TEST(StringArray, FindPointerGoesByAddressFromTheEnd)

@@ -8,10 +8,7 @@ namespace Kio {
 /// Null for a null or empty text. May be called on any thread.
 const wchar_t* InternString(const wchar_t* text);
 
-/// Whether `address` came from InternString. It is not read, so it may be any value at all.
-bool IsInternedString(const wchar_t* address);
-
-/// The process-wide lock of the interned strings and of the notification pool. Never destroyed.
+/// The process-wide lock of the interned strings and of the notification system. Never destroyed.
 Mutex& GetNotificationLock();
 
 } // namespace Kio

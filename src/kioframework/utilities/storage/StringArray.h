@@ -17,17 +17,12 @@ public:
     /// The first element from `start` on that equals `text`.
     int Find(const Text& text, bool caseSensitive = true, int start = 0) const
     {
-        return FindFirst(start, [&](const Text& element) {
+        if (static_cast<std::uint32_t>(start) >= this->GetCount())
+            return kNotFound;
+        const Text* const found = std::find_if(this->begin() + start, this->end(), [&](const Text& element) {
             return caseSensitive ? element == text : element.EqualsIgnoreCase(text);
         });
-    }
-
-    /// The first element from `start` on that has `text` in it.
-    int FindContaining(const Text& text, bool caseSensitive = true, int start = 0) const
-    {
-        const auto fold = [&](const Text& any) { return caseSensitive ? any : any.ToLower(); };
-        const Text wanted = fold(text);
-        return FindFirst(start, [&](const Text& element) { return fold(element).Contains(wanted); });
+        return found == this->end() ? kNotFound : static_cast<int>(found - this->begin());
     }
 
     /// The last element whose characters lie at `address`.
@@ -38,16 +33,6 @@ public:
                 return index;
         }
         return kNotFound;
-    }
-
-private:
-    template <class Predicate>
-    int FindFirst(int start, Predicate matches) const
-    {
-        if (static_cast<std::uint32_t>(start) >= this->GetCount())
-            return kNotFound;
-        const Text* const found = std::find_if(this->begin() + start, this->end(), matches);
-        return found == this->end() ? kNotFound : static_cast<int>(found - this->begin());
     }
 };
 
