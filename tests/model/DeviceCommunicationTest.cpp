@@ -75,8 +75,6 @@ protected:
     RCPtr<LDeviceCommunicationInterface> mLink = MakeRC<LDeviceCommunicationInterface>(FakeClientLibrary::kComplete);
 };
 
-} // namespace
-
 TEST(DeviceControlClient, EachOperationReachesItsOwnEntryPoint)
 {
     StrictMock<FakeClientLibrary> library;
@@ -201,3 +199,5 @@ TEST_F(DeviceCommunication, SwitchingReceivingOffWaitsForTheBatchUnderWayAndDrop
     mLink.Reset();
     EXPECT_THAT(mReceiver.ids, ElementsAre(1));
 }
+
+} // namespace

@@ -99,8 +99,6 @@ protected:
     const RCPtr<UnsteadyCommunication> mLink = MakeRC<UnsteadyCommunication>();
 };
 
-} // namespace
-
 TEST_F(Engine, WithoutTheLibraryItConnectsAndReportsEveryChange)
 {
     StartEngine();
@@ -266,3 +264,5 @@ TEST_F(EngineWithLibrary, CanBeEditedAndReleasedWhileTheDeviceKeepsReporting)
         Start();
     }
 }
+
+} // namespace

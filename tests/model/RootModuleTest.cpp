@@ -35,8 +35,6 @@ protected:
     RCPtr<LRootModule> mRoot = MakeRC<LRootModule>(false);
 };
 
-} // namespace
-
 TEST_F(RootModule, EveryWriteIsForwardedButOnlyAChangeIsStoredAndReported)
 {
     EXPECT_CALL(mLibrary, SetParamValue(_, Key(kFirst + 3), _)).Times(3).WillRepeatedly(Return(-42));
@@ -94,3 +92,5 @@ TEST_F(RootModule, ParameterSendsOnlyTheEditorsPseudoModuleKeysToTheDevice)
     }
     EXPECT_THAT(mReports, IsEmpty());
 }
+
+} // namespace

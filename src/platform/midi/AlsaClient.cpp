@@ -39,7 +39,7 @@ Converter CreateConverter()
 }
 
 /// One of the client's ports. Each opening gets its own, and deleting it ends the connection.
-struct Port {
+struct AlsaPort {
     snd_seq_addr_t address;
     MidiDirection direction;
     std::optional<snd_seq_addr_t> device; ///< None for a published port.
@@ -50,7 +50,7 @@ bool operator==(const snd_seq_addr_t& a, const snd_seq_addr_t& b)
     return a.client == b.client && a.port == b.port;
 }
 
-void DescribeConnection(const Port& port, snd_seq_port_subscribe_t* connection)
+void DescribeConnection(const AlsaPort& port, snd_seq_port_subscribe_t* connection)
 {
     const bool isInput = port.direction == MidiDirection::Input;
     snd_seq_port_subscribe_set_sender(connection, isInput ? &*port.device : &port.address);
@@ -113,14 +113,16 @@ private:
     template <typename Interface>
     class Connection : public Interface {
     public:
-        Connection(AlsaClient& client, const Port& port) : mClient(client.shared_from_this(), &client), mPort(port) {}
+        Connection(AlsaClient& client, const AlsaPort& port) : mClient(client.shared_from_this(), &client), mPort(port)
+        {
+        }
         ~Connection() override { mClient->DeletePort(mPort); }
 
         bool IsConnected() const override { return mClient->IsConnected(mPort); }
 
     protected:
         const std::shared_ptr<AlsaClient> mClient;
-        const Port mPort;
+        const AlsaPort mPort;
     };
 
     class Output final : public Connection<MidiOutput> {
@@ -178,7 +180,7 @@ private:
     }
 
     /// Makes a port that is connected to `device` and hidden from other programs, or without one a published port.
-    std::optional<Port> CreatePort(MidiDirection direction, const MidiDevice* device)
+    std::optional<AlsaPort> CreatePort(MidiDirection direction, const MidiDevice* device)
     {
         const unsigned access = direction == MidiDirection::Input ? kWritable : kReadable;
         const int number = snd_seq_create_simple_port(mSequencer.get(), mName.c_str(),
@@ -188,14 +190,14 @@ private:
             return std::nullopt;
 
         const auto clientId = static_cast<unsigned char>(snd_seq_client_id(mSequencer.get()));
-        Port port{{clientId, static_cast<unsigned char>(number)}, direction, std::nullopt};
+        AlsaPort port{{clientId, static_cast<unsigned char>(number)}, direction, std::nullopt};
         if (!device || Connect(port, *device))
             return port;
         snd_seq_delete_simple_port(mSequencer.get(), number);
         return std::nullopt;
     }
 
-    bool Connect(Port& port, const MidiDevice& device)
+    bool Connect(AlsaPort& port, const MidiDevice& device)
     {
         if (snd_seq_parse_address(nullptr, &port.device.emplace(), device.address.c_str()) < 0)
             return false;
@@ -205,7 +207,7 @@ private:
         return snd_seq_subscribe_port(mSequencer.get(), connection) >= 0;
     }
 
-    void DeletePort(const Port& port)
+    void DeletePort(const AlsaPort& port)
     {
         std::unique_lock lock(mMutex);
         const auto route = mRoutes.extract(port.address.port);
@@ -216,7 +218,7 @@ private:
             route.mapped().gate->Close();
     }
 
-    bool IsConnected(const Port& port)
+    bool IsConnected(const AlsaPort& port)
     {
         const std::scoped_lock lock(mMutex);
         snd_seq_query_subscribe_t* query = nullptr;
@@ -227,7 +229,7 @@ private:
         return snd_seq_query_port_subscribers(mSequencer.get(), query) >= 0;
     }
 
-    bool Write(const Port& port, MidiBytes message)
+    bool Write(const AlsaPort& port, MidiBytes message)
     {
         const std::scoped_lock lock(mMutex);
         snd_seq_event_t event{};
@@ -246,7 +248,7 @@ private:
         return true;
     }
 
-    bool WriteEvent(const Port& port, snd_seq_event_t& event)
+    bool WriteEvent(const AlsaPort& port, snd_seq_event_t& event)
     {
         snd_seq_ev_set_source(&event, port.address.port);
         snd_seq_ev_set_subs(&event);
@@ -312,13 +314,13 @@ private:
     std::thread mReader;
 };
 
-void IgnoreMessage(const char*, int, const char*, int, const char*, ...) {}
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
 std::shared_ptr<MidiClient> OpenAlsaClient(const std::string& name)
 {
-    snd_lib_error_set_handler(IgnoreMessage);
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
 
     snd_seq_t* handle = nullptr;
     if (snd_seq_open(&handle, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0)

@@ -11,8 +11,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Fault = FakeMidiDriver::Fault;
 
-const Bytes kNote{0x90, 0x3C, 0x64};
-
 Bytes WithoutEnd(Bytes message)
 {
     message.pop_back();

@@ -11,8 +11,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Fault = FakeMidiDriver::Fault;
 
-const Bytes kNoteOn{0x90, 0x3C, 0x64};
-
 class MidiPortTest : public testing::Test {
 protected:
     FakeMidiDriver driver;
@@ -58,9 +56,9 @@ TEST(MidiPortNamingTest, NameOpensTheDeviceItStandsFor)
             EXPECT_FALSE(input || output || driver.GetOpenCount() > 0);
             continue;
         }
-        comm->SendToPort(output, kNoteOn);
-        EXPECT_THAT(driver.GetSent(test.opened), ElementsAre(kNoteOn));
-        driver.Emit(test.opened, kNoteOn);
+        comm->SendToPort(output, kNote);
+        EXPECT_THAT(driver.GetSent(test.opened), ElementsAre(kNote));
+        driver.Emit(test.opened, kNote);
         EXPECT_EQ(comm.TakeData()->GetPortName(), test.name);
     }
 }
@@ -116,7 +114,7 @@ TEST_F(MidiPortTest, DeviceThatWillNotOpenLeavesNoPort)
     RCPtr<LMidiRenderPort> second;
     EXPECT_EQ(output->Open(), MidiOpenResult::DriverError);
     EXPECT_EQ(comm->OpenRenderPort(L"Keys", second), E_FAIL);
-    EXPECT_EQ(comm->SendToPort(output, kNoteOn), E_FAIL);
+    EXPECT_EQ(comm->SendToPort(output, kNote), E_FAIL);
 
     driver.Unplug(device);
     EXPECT_EQ(output->Open(), MidiOpenResult::NoDevice);
@@ -135,8 +133,8 @@ TEST_F(MidiPortTest, ReopenedPortForgetsTheMessageThatWasUnderWay)
     const auto second = driver.PlugIn("Keys");
     EXPECT_EQ(comm.OpenInput(L"Keys"), input);
     driver.Emit(second, Join({{message.begin() + 280, message.end()}, message}));
-    driver.Emit(second, kNoteOn);
-    EXPECT_THAT(comm.TakeUpTo(kNoteOn), ElementsAre(message));
+    driver.Emit(second, kNote);
+    EXPECT_THAT(comm.TakeUpTo(kNote), ElementsAre(message));
 }
 
 TEST_F(MidiPortTest, PortsOpenAndCloseWhileTheDeviceIsSending)

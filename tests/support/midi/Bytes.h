@@ -8,6 +8,8 @@ namespace Testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
+inline const Bytes kNote{0x90, 0x3C, 0x64};
+
 inline Bytes Join(std::initializer_list<Bytes> parts)
 {
     Bytes joined;
