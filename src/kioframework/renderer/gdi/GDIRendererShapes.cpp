@@ -28,14 +28,8 @@ void LGDIRenderer::FillRect(const LIntRect& rect, const LColor& color, bool blen
 
 void LGDIRenderer::FillColorRects(const ColorRectListT<float>& rects, const LPoint& offset, bool)
 {
-    const LPointF& scale = rects.GetScale();
-    const auto entries = rects.GetEntries();
     Translate(offset);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const auto& [x, y, width, height] = entry->rect;
-        const LRectF scaled{x * scale.x, y * scale.y, width * scale.x, height * scale.y};
-        FillRect(scaled.ToIntRect(), LColor(entry->argb), true);
-    }
+    rects.PaintBackToFront([this](const LIntRect& rect, const LColor& color) { FillRect(rect, color, true); });
     Translate(-offset);
 }
 

@@ -1,3 +1,4 @@
+#include "kioframework/renderer/TextPadding.h"
 #include "kioframework/renderer/gdi/GDIRenderer.h"
 #include "kioframework/renderer/gdi/ShapedTextCache.h"
 #include "platform/graphics/Canvas.h"
@@ -7,11 +8,6 @@
 namespace Kio {
 
 namespace {
-
-/// A measured width is the text's advance plus this. The glyphs start after all but one pixel of it, so that the last
-/// column of a measured prefix, where a text box puts its caret, is where the next character begins.
-constexpr int kPadding = 3;
-constexpr LIntPoint kTextOffset{kPadding - 1, -1};
 
 /// Rounds up, except for what is whole but for a rounding error.
 int ToWholePixels(double length)
@@ -46,7 +42,7 @@ LRectF LGDIRenderer::MeasureString(const String& text, const LFont& font)
         return {};
     const FontMetrics& metrics = GetMetrics(font);
     const int advance = ToWholePixels(ShapedTextCache::Get().Shape(text, font).Advance());
-    return LIntRect{0, metrics.ascent, advance > 0 ? advance + kPadding : 0, metrics.lineHeight}.ToFloat();
+    return LIntRect{0, metrics.ascent, advance > 0 ? advance + kTextPadding : 0, metrics.lineHeight}.ToFloat();
 }
 
 void LGDIRenderer::DrawString(const String& text, const LFont& font, const LIntPoint& position, const LColor& color)
@@ -54,7 +50,7 @@ void LGDIRenderer::DrawString(const String& text, const LFont& font, const LIntP
     Platform::Canvas* canvas = GetCanvas();
     if (!canvas || text.IsEmpty())
         return;
-    const LIntPoint toBaseline = kTextOffset - LIntPoint{0, GetMetrics(font).ascent};
+    const LIntPoint toBaseline = kGlyphOffset - LIntPoint{0, GetMetrics(font).ascent};
     const LIntPoint pen = position.OffsetBy(GetState().origin + toBaseline.ToDouble());
     canvas->DrawText(ShapedTextCache::Get().Shape(text, font), pen.x, pen.y, color.ToARGB());
 }

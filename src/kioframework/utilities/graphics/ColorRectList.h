@@ -1,9 +1,9 @@
 #pragma once
 
 #include "kioframework/utilities/graphics/CacheableShape.h"
+#include "kioframework/utilities/graphics/Color.h"
 #include "kioframework/utilities/storage/Geometry.h"
 
-#include <span>
 #include <vector>
 
 namespace Kio {
@@ -20,13 +20,21 @@ public:
     /// Positions and sizes are multiplied by `scale` when they are drawn.
     explicit ColorRectListT(const LPointF& scale = {1, 1}) : mScale(scale) {}
 
-    std::span<const Entry> GetEntries() const { return mEntries; }
-    const LPointF& GetScale() const { return mScale; }
-
     void Add(const RectT<T>& rect, std::uint32_t argb)
     {
         mEntries.push_back({rect, argb});
         MarkChanged();
+    }
+
+    /// Calls `paint(LIntRect, LColor)` for each scaled rectangle, the bottom one first.
+    template <class Paint>
+    void PaintBackToFront(Paint paint) const
+    {
+        for (auto entry = mEntries.rbegin(); entry != mEntries.rend(); ++entry) {
+            const auto& [x, y, width, height] = entry->rect;
+            const LRectF scaled{x * mScale.x, y * mScale.y, width * mScale.x, height * mScale.y};
+            paint(scaled.ToIntRect(), LColor(entry->argb));
+        }
     }
 
 private:
