@@ -122,6 +122,21 @@ Answer LApplicationBase::ShowMessageBox(const String& text, const String& captio
     return GetDesktop().ShowMessageBox(DescribeMessageBox(text, caption, type), GetOwnerWindow());
 }
 
+// For the renderers
+
+String LApplicationBase::GetDefaultFontFace() const
+{
+    return String(GetDesktop().GetSystemFont().value_or(Platform::SystemFont{}).face);
+}
+
+void LApplicationBase::ShowOpenGLError(const String& messageKey)
+{
+    if (const RCPtr<LStringTable>& texts = GetFrameworkStringTable()) {
+        ShowMessageBox(texts->GetText(messageKey) + texts->GetText(L"GL_ERROR_UPDATE_DRIVER"),
+                       texts->GetText(L"GL_ERROR_CAPTION"), MessageBoxType::kIconWarning);
+    }
+}
+
 // Pointer and keyboard
 
 Platform::KeyState LApplicationBase::IsKeyDown(VirtualKey key) const

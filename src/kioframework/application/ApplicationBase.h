@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kioframework/application/FrameworkApp.h"
+#include "kioframework/renderer/RendererHost.h"
 
 #include <chrono>
 #include <memory>
@@ -19,7 +20,7 @@ class OSWindow;
 
 /// The application on a desktop: its windows, message loop, clock, cursors, message boxes and the way out. A program
 /// derives from it and adds its names, folders, settings files and controls.
-class LApplicationBase : public LFrameworkApp {
+class LApplicationBase : public LFrameworkApp, private RendererHost {
 public:
     ~LApplicationBase() override;
 
@@ -74,6 +75,9 @@ protected:
     virtual String GetMainWindowClassName() const = 0;
 
 private:
+    String GetDefaultFontFace() const override;
+    void ShowOpenGLError(const String& messageKey) override;
+
     RCPtr<OSWindow> CreateNativeWindow(const Platform::WindowOptions& options) const;
     Result CreateRootWindow(const RCPtr<LControl>& control, bool modal, const WindowBoxes& boxes);
     LIntRect GetDesktopAreaAround(const LIntRect& window) const;

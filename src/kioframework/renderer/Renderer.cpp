@@ -2,13 +2,18 @@
 
 #include "kioframework/objectbase/Exception.h"
 #include "kioframework/renderer/D3D9Renderer.h"
+#include "kioframework/renderer/fontrenderer/FreetypeFontRenderer.h"
 #include "kioframework/renderer/gdi/GDIRenderer.h"
+#include "kioframework/renderer/opengl/GLGlyphRenderer.h"
+#include "kioframework/renderer/opengl/GLRenderer.h"
 
 namespace Kio {
 
 RCPtr<LRenderer> LRenderer::Create(RendererKind kind, const LIntRect&, Platform::FrameTarget*)
 {
     switch (kind) {
+    case RendererKind::OpenGL:
+        return MakeRC<LGLRenderer>(MakeRC<LFreetypeFontRenderer>(MakeRC<LGLGlyphRenderer>()));
     case RendererKind::GDI:
         return MakeRC<LGDIRenderer>();
     case RendererKind::Direct3D9:

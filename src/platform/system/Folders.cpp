@@ -59,4 +59,12 @@ fs::path UserDocumentsFolder()
     return documents ? fs::path(documents) : HomeFolder();
 }
 
+std::vector<fs::path> FontFolders()
+{
+    std::vector<fs::path> folders{UserDataFolder() / "fonts", HomeFolder() / ".fonts"};
+    for (const char* const* shared = g_get_system_data_dirs(); *shared; ++shared)
+        folders.insert(folders.begin(), fs::path(*shared) / "fonts");
+    return folders;
+}
+
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 /// The folders that the system assigns to the program and its user. None is created here; one that cannot be
 /// determined is the empty path.
@@ -20,5 +21,9 @@ std::filesystem::path UserRuntimeFolder();
 
 /// The documents folder as the desktop names it, or the home folder when it names none.
 std::filesystem::path UserDocumentsFolder();
+
+/// Where fonts are installed, the most general place first: "fonts" in each of `XDG_DATA_DIRS` and in the user's data
+/// folder, and ~/.fonts. They need not exist.
+std::vector<std::filesystem::path> FontFolders();
 
 } // namespace Platform
