@@ -21,6 +21,12 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>) # It takes a batch's sources for headers.
 endif()
 
+# GCC 12 reports bounds and overflow faults inside inlined standard-library string and vector code that cannot occur
+# (its bugs 105329, 105651 and 106199); later versions no longer do.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+endif()
+
 if(LUMET_SANITIZERS)
     add_compile_options(-fsanitize=${LUMET_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${LUMET_SANITIZERS})

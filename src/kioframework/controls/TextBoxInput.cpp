@@ -182,7 +182,8 @@ const LPoint& LTextBox::SetScrollOffset(const LPoint& offset)
     const auto self = KeepAlive();
     const ScopedFlag setting(mIsSettingScrollOffset);
     LScrollView::SetScrollOffset(offset);
-    if (const std::optional<LIntPoint> pointer = GetPointerPosition(); pointer && HasCondition(Condition::kLeftDragging))
+    if (const std::optional<LIntPoint> pointer = GetPointerPosition();
+        pointer && HasCondition(Condition::kLeftDragging))
         ExtendSelectionTo(GetPositionAt(*pointer));
     UpdateLooks();
     return GetScrollOffset();
