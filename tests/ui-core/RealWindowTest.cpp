@@ -254,15 +254,18 @@ TEST_F(RealWindowTest, SaveChooserAddsTheExtensionBeforeItAsksAboutReplacing)
 TEST_F(RealWindowTest, OpenChooserGivesTheFileOrNothing)
 {
     Start();
-    const std::string file = screen->GetHome() / "a song.note";
+    // A folder whose files nobody else adds or removes: the chooser's file list leaks what it has read of a file
+    // that disappears while it is open.
+    const std::string folder = screen->GetHome();
+    const std::string file = folder + "/a song.note";
     WriteFile(file, "");
-    probe->WriteLine("open .");
+    probe->WriteLine("open " + folder);
     screen->WaitForFocus("Choose");
     screen->Key("Escape");
     EXPECT_EQ(ReadUntil("chose").back(), "chose (nothing)");
     screen->WaitForFocus(kMainTitle);
 
-    probe->WriteLine("open .");
+    probe->WriteLine("open " + folder);
     screen->ChooseFile("Choose", file);
     EXPECT_EQ(ReadUntil("chose").back(), "chose " + file);
 }
