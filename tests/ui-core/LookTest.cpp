@@ -66,7 +66,7 @@ protected:
                   S_OK);
         const RCPtr<LLook> look = LLook::Create(factory.FindDescriptor(L"c")->GetSkin().GetLooks()[0], false);
         look->SetSize(width, height);
-        look->SetFont(LFont::Get(L"Sans", 12, FontStyle::kBold));
+        look->SetFont(LFont::Get(L"Liberation Sans", 12, FontStyle::kBold));
         return look;
     }
 
