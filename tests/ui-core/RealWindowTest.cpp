@@ -265,8 +265,9 @@ TEST_F(RealWindowTest, OpenChooserGivesTheFileOrNothing)
     EXPECT_EQ(ReadUntil("chose").back(), "chose (nothing)");
     screen->WaitForFocus(kMainTitle);
 
+    // Only the name: a whole path would have the chooser list every folder on the way, such as the temporary one.
     probe->WriteLine("open " + folder);
-    screen->ChooseFile("Choose", file);
+    screen->ChooseFile("Choose", "a song.note");
     EXPECT_EQ(ReadUntil("chose").back(), "chose " + file);
 }
 
