@@ -99,6 +99,23 @@ public:
     virtual void Translate(const LPoint& offset);
     virtual Result SetStencil(const ConstRCPtr<LStencil>& stencil);
 
+protected:
+    /// Starts the frame, then has `own`, the context as this kind of renderer knows it (null for a context of another
+    /// kind), begin its work. When that throws, the frame is ended again. Returns `own`.
+    template <class OwnContext>
+    OwnContext* StartOwnFrame(const RCPtr<LRenderContextInfo>& context, OwnContext* own)
+    {
+        LRenderer::RenderStart(context);
+        try {
+            if (own)
+                own->BeginFrame();
+        } catch (...) {
+            LRenderer::RenderFinish(context);
+            throw;
+        }
+        return own;
+    }
+
 private:
     void PushStencil(const ConstRCPtr<LStencil>& stencil);
 

@@ -29,16 +29,7 @@ Result LGDIRenderer::CreateRenderContextInfo(const LIntRect& viewport, Platform:
 
 Result LGDIRenderer::RenderStart(const RCPtr<LRenderContextInfo>& context)
 {
-    LRenderer::RenderStart(context);
-    auto* started = dynamic_cast<LGDIRenderContextInfo*>(context.Get());
-    try {
-        if (started)
-            started->BeginFrame();
-    } catch (...) {
-        LRenderer::RenderFinish(context);
-        throw;
-    }
-    mContext = started;
+    mContext = StartOwnFrame(context, dynamic_cast<LGDIRenderContextInfo*>(context.Get()));
     return S_OK;
 }
 

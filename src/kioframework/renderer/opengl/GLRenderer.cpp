@@ -70,16 +70,7 @@ LGLRenderContextInfo* LGLRenderer::AsOwnContext(LRenderContextInfo* context) con
 
 Result LGLRenderer::RenderStart(const RCPtr<LRenderContextInfo>& context)
 {
-    LRenderer::RenderStart(context);
-    LGLRenderContextInfo* started = AsOwnContext(context.Get());
-    try {
-        if (started)
-            started->BeginFrame();
-    } catch (...) {
-        LRenderer::RenderFinish(context);
-        throw;
-    }
-    mContext = started;
+    mContext = StartOwnFrame(context, AsOwnContext(context.Get()));
     return S_OK;
 }
 
