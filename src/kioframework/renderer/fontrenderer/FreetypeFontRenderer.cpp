@@ -27,6 +27,17 @@ double GetUsablePointSize(const LFont& font)
     return std::fmin(std::fmax(font.GetSize(), 0), kLargestSize);
 }
 
+// The cache names a face by a pointer that must not be null, while file ids start at 0.
+FTC_FaceID ToFaceID(std::int32_t fileID)
+{
+    return reinterpret_cast<FTC_FaceID>(std::intptr_t{fileID} + 1);
+}
+
+std::int32_t ToFileID(FTC_FaceID faceID)
+{
+    return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(faceID) - 1);
+}
+
 int FloorToPixels(FT_Pos length)
 {
     return static_cast<int>(length >> kFontFractionBits);
@@ -154,7 +165,7 @@ public:
     FT_Size LookUpSize(const LFont& font) const
     {
         FTC_ScalerRec scaler{};
-        scaler.face_id = reinterpret_cast<FTC_FaceID>(std::intptr_t{LFontFileInfo::GetFileID(font)});
+        scaler.face_id = ToFaceID(LFontFileInfo::GetFileID(font));
         scaler.height = static_cast<FT_UInt>(GetUsablePointSize(font) * kFontUnitsPerWhole);
         scaler.x_res = scaler.y_res = kFreetypeDpi;
         FT_Size size = nullptr;
@@ -173,8 +184,7 @@ LFreetypeFontRenderer::LFreetypeFontRenderer(RCPtr<LGlyphProcessor> processor)
 
 int LFreetypeFontRenderer::FaceRequester(void* faceId, FT_Library library, void*, FT_Face* face)
 {
-    const auto fileId = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(faceId));
-    const FontFile& file = LFontFileInfo::GetFileById(fileId);
+    const FontFile& file = LFontFileInfo::GetFileById(ToFileID(faceId));
     return FT_New_Face(library, file.path.c_str(), file.faceIndex, face);
 }
 

@@ -22,7 +22,7 @@ public:
                              float maxWidth, std::uint32_t flags) override;
 
     /// Opens a face for FreeType's cache manager and gives FreeType's error code. `faceId` carries a file id of
-    /// LFontFileInfo.
+    /// LFontFileInfo plus one, since the cache takes no null id.
     static int FaceRequester(void* faceId, FT_LibraryRec_* library, void* requestData, FT_FaceRec_** face);
 
 private:
