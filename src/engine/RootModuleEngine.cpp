@@ -27,7 +27,7 @@ InstanceHolder& GetInstanceHolder()
 
 LRootModuleEngine::LRootModuleEngine() : LRootModuleEngine(Options()) {}
 
-LRootModuleEngine::LRootModuleEngine(Options options)
+LRootModuleEngine::LRootModuleEngine(const Options& options)
     : mPollIntervalMs(options.pollIntervalMs),
       mReconnectsLostDevice(options.reconnectsLostDevice),
       mCommunication(options.communication ? options.communication : MakeRC<LDeviceCommunicationInterface>())

@@ -37,7 +37,7 @@ public:
     static constexpr std::int32_t kReplaceValues = -1;
 
     LRootModuleEngine();
-    explicit LRootModuleEngine(Options options);
+    explicit LRootModuleEngine(const Options& options);
     ~LRootModuleEngine() override;
 
     /// The application's engine, or null. Any thread may ask.

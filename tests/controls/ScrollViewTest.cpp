@@ -64,7 +64,7 @@ TEST_F(ScrollViewTest, ThumbScrollsTheContentAndTheOffsetMovesTheThumb)
     Open({View({{.name = "mark", .rect = {0, 380, 20, 20}, .looks = "Red"}}, kAutoExtent)});
     auto& view = Find<LScrollView>("view");
     Drag("view/vBar/channel/thumb", {205, 290});
-    EXPECT_EQ(view.GetScrollOffset(), LPoint(0, 200));
+    EXPECT_EQ(view.GetScrollOffset(), (LPoint{0, 200}));
     EXPECT_EQ(Pixel({view, 5, 195}), Color::kRed);
 
     NotificationRecorder scrolls(view, {NID_SCROLL_OFFSET_CHANGE});
@@ -78,40 +78,41 @@ TEST_F(ScrollViewTest, ChangingContentKeepsTheOffsetAsFarAsItCan)
     LScrollView& view = OpenView(View(), {590, 590});
     view.SetScrollOffset({400, 100});
     view.SetClientExtent({290, 990});
-    EXPECT_EQ(view.GetScrollOffset(), LPoint(100, 100));
-    EXPECT_EQ(view.GetScrollLimits(), LRect(0, 0, 100, 800));
+    EXPECT_EQ(view.GetScrollOffset(), (LPoint{100, 100}));
+    EXPECT_EQ(view.GetScrollLimits(), (LRect{0, 0, 100, 800}));
 
     NotificationRecorder changes(view, {NID_CLIENT_EXTENT_CHANGE});
     EXPECT_EQ(view.SetClientExtent({0, 1}), S_OK);
     EXPECT_EQ(view.SetClientExtent({1e-15, 1}), S_FALSE);
     EXPECT_EQ(changes.Count(), 1);
-    EXPECT_EQ(view.GetScrollOffset(), LPoint());
-    EXPECT_EQ(view.GetScrollLimits(), LRect(0, 0, kUnlimitedExtent, 0));
+    EXPECT_EQ(view.GetScrollOffset(), LPoint{});
+    EXPECT_EQ(view.GetScrollLimits(), (LRect{0, 0, kUnlimitedExtent, 0}));
 }
 
 TEST_F(ScrollViewTest, WheelScrollsByTenthsOfAPageOrByPages)
 {
     LScrollView& view = OpenView(View(), {1000, 1000});
     Wheel(view, -2);
-    EXPECT_EQ(view.GetScrollOffset(), LPoint(0, 38));
+    EXPECT_EQ(view.GetScrollOffset(), (LPoint{0, 38}));
     Hold(ModifierState::kAlt | ModifierState::kShift);
     Wheel(view, -1);
-    EXPECT_EQ(view.GetScrollOffset(), LPoint(190, 38));
+    EXPECT_EQ(view.GetScrollOffset(), (LPoint{190, 38}));
     Hold(ModifierState::kNone);
     Wheel(view, 1, Platform::WheelAxis::Horizontal);
-    EXPECT_EQ(view.GetScrollOffset(), LPoint(171, 38));
+    EXPECT_EQ(view.GetScrollOffset(), (LPoint{171, 38}));
 
     // With one bar, either wheel works it.
     view.SetClientExtent({1000, 0});
     Wheel(view, 1);
-    EXPECT_EQ(view.GetScrollOffset(), LPoint(151, 0));
+    EXPECT_EQ(view.GetScrollOffset(), (LPoint{151, 0}));
 }
 
 TEST_F(ScrollViewTest, LineScrollingLosesNoStepToRounding)
 {
     // 49 lines are hidden; 200 is a whole number of lines of the first height, and not of the second.
     for (const int lineHeight : {10, 15}) {
-        LScrollView& view = OpenView(View(), {0, (49.0 + 200 / lineHeight) * lineHeight});
+        const int lines = 49 + 200 / lineHeight;
+        LScrollView& view = OpenView(View(), {0, static_cast<double>(lines * lineHeight)});
         view.SetLineScrolling(lineHeight);
         for (int line = 1; line <= 50; ++line) {
             Wheel(view, -1);
@@ -133,11 +134,11 @@ TEST_F(ScrollViewTest, AutomaticExtentFollowsTheChildrenButNotTheirTooltips)
     Move({view, 190, 190});
     AdvanceTime(600ms);
     ASSERT_TRUE(Find("view/toolTip").IsVisible(true));
-    EXPECT_EQ(view.GetClientExtent(), LPoint(115, 77));
+    EXPECT_EQ(view.GetClientExtent(), (LPoint{115, 77}));
 
     view.SetAutoClientExtent(AutoExtent::Height, {});
     Find("view/child").SetAxisLayout(Axis::Y, {}, {.absolute = 300});
-    EXPECT_EQ(view.GetClientExtent(), LPoint(115, 300));
+    EXPECT_EQ(view.GetClientExtent(), (LPoint{115, 300}));
     Find("view/child").Close();
     EXPECT_FALSE(view.IsBarShown(Axis::Y));
 }
@@ -148,9 +149,9 @@ TEST_F(ScrollViewTest, ChildrenBoundTheVisibleContentAndANamedMaximumSize)
     skin.children = {{.name = "child", .rect = {10, 20, 100, 500}}};
     skin.attributes = R"(XMaxSizeAbs="300" YMaxSizeToControl="Children" YMaxSizeRel="1")";
     LScrollView& view = OpenView(skin, {});
-    EXPECT_EQ(view.GetMaxSelfSize(), LPoint(300, 520));
+    EXPECT_EQ(view.GetMaxSelfSize(), (LPoint{300, 520}));
     view.SetScrollOffset({-5, 30});
-    EXPECT_EQ(view.GetVisibleClientRect(), LRect(0, 30, 110, 200));
+    EXPECT_EQ(view.GetVisibleClientRect(), (LRect{0, 30, 110, 200}));
 }
 
 TEST_F(ScrollViewTest, BarsThatWereHiddenDuringAChangeOfSkinStillWork)

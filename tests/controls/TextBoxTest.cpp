@@ -307,7 +307,7 @@ TEST_F(TextBoxTest, CaretAndClicksFollowCentredText)
     Click("box");
     EXPECT_EQ(State(), "aa|aa");
     EXPECT_EQ(FindCaret(), -1);
-    EXPECT_NEAR(FindCaret(Color::kBlack, 4), kBoxWidth / 2, 1);
+    EXPECT_NEAR(FindCaret(Color::kBlack, 4), kBoxWidth / 2.0, 1);
 }
 
 TEST_F(TextBoxTest, LongTextScrollsWithTheCaretAndWithADraggedSelection)

@@ -45,7 +45,7 @@ TEST_F(ToolTipTest, AppearsBelowThePointerAfterADelayAndGoesByItself)
     EXPECT_EQ(Shown("first"), L"");
     AdvanceTime(1ms);
     EXPECT_EQ(Shown("first"), L"First");
-    EXPECT_EQ(RectInWindow("first/toolTip").Origin(), LPoint(15, 35));
+    EXPECT_EQ(RectInWindow("first/toolTip").Origin(), (LPoint{15, 35}));
     EXPECT_EQ(Pixel({15, 35}), Color::kYellow);
 
     AdvanceTime(5000ms);

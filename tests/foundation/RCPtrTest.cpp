@@ -47,7 +47,7 @@ TEST(RCPtr, EveryHandleHoldsExactlyOneReference)
     EXPECT_EQ(node->GetRefCount(), 2);
 
     ConstRCPtr<LRefCountedObject> moved = std::move(base);
-    EXPECT_EQ(base, nullptr);
+    EXPECT_EQ(base, nullptr); // NOLINT(bugprone-use-after-move): a moved-from handle is empty
     EXPECT_EQ(moved, node);
     EXPECT_EQ(node->GetRefCount(), 2);
 

@@ -24,10 +24,10 @@ protected:
         Kio::LNotificationCenterManager::ReleaseInstance();
     }
 
-    void StartEngine(LRootModuleEngine::Options options = {}, std::int32_t firstParamID = 0)
+    void StartEngine(const LRootModuleEngine::Options& options = {}, std::int32_t firstParamID = 0)
     {
         StopEngine();
-        mEngine = Kio::MakeRC<LRootModuleEngine>(std::move(options));
+        mEngine = Kio::MakeRC<LRootModuleEngine>(options);
         mEngine->Initialize(firstParamID);
         LRootModuleEngine::SetInstance(mEngine);
     }

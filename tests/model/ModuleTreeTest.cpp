@@ -32,11 +32,11 @@ std::vector<RCPtr<LParameterizedModule>> ListParameters(const IDevice& device)
                                                      arp->GetTempo(),
                                                      arp->GetArpOctave()};
     for (int i = 0; i < 2 * 3; ++i)
-        list.push_back(device.GetJoystick()->GetAxis(i / 3)->GetAxisParam(i % 3));
+        list.emplace_back(device.GetJoystick()->GetAxis(i / 3)->GetAxisParam(i % 3));
     for (int i = 0; i < 16; ++i)
-        list.push_back(device.GetHardwarePad(i)->GetMidiNote());
+        list.emplace_back(device.GetHardwarePad(i)->GetMidiNote());
     for (int i = 0; i < 8 * 3; ++i)
-        list.push_back(device.GetHardwareKnob(i / 3)->GetKnobParam(i % 3));
+        list.emplace_back(device.GetHardwareKnob(i / 3)->GetKnobParam(i % 3));
     const auto sounds = device.GetInternalSounds();
     const auto shaping = device.GetKeyboardSoundShaping();
     list.insert(list.end(),

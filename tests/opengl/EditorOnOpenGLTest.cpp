@@ -90,7 +90,7 @@ TEST_F(EditorOnOpenGL, WholeWindowAgreesWithTheSoftwareRendererGlyphShapesAside)
     const Ink softwareInk(software, textless);
     const Ink openGLInk(openGL, textless);
     EXPECT_GT(openGLInk.GetCount(), 10'000);
-    EXPECT_NEAR(softwareInk.GetCount(), openGLInk.GetCount(), openGLInk.GetCount() / 5);
+    EXPECT_NEAR(softwareInk.GetCount(), openGLInk.GetCount(), openGLInk.GetCount() / 5.0);
     EXPECT_THAT(softwareInk.FindApartFrom(openGLInk), testing::IsEmpty());
     EXPECT_THAT(openGLInk.FindApartFrom(softwareInk), testing::IsEmpty());
 }

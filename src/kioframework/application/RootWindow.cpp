@@ -47,7 +47,7 @@ LGlobalHotKeyManager& LRootWindow::GetHotKeyManager() const
 
 // The tree
 
-Result LRootWindow::SetMainControl(RCPtr<LControl> control)
+Result LRootWindow::SetMainControl(const RCPtr<LControl>& control)
 {
     if (control != mMainControl)
         RemoveMainControl();

@@ -44,7 +44,7 @@ public:
 
     const RCPtr<LControl>& GetMainControl() const { return mMainControl; }
     /// Closes the present main control and installs `control`, which may be null, over the whole client area.
-    Result SetMainControl(RCPtr<LControl> control);
+    Result SetMainControl(const RCPtr<LControl>& control);
     /// Installs the top-level control of that name from the current skin; none for an empty name. E_FAIL, with
     /// none installed, when the skin lacks it.
     Result LoadMainControl(const String& name);

@@ -160,7 +160,7 @@ void LRootWindow::DispatchMouseWheel(const LIntPoint& point, Modifiers modifiers
         return;
 
     const auto wheel = LMouseWheelParam::Create(point, modifiers, direction);
-    const auto offerTo = [&](const RCPtr<LControl> control) {
+    const auto offerTo = [&](const RCPtr<LControl>& control) {
         return wheel->IsVertical() ? control->OnMouseWheel(wheel) : control->OnMouseHWheel(wheel);
     };
     if (offerTo(target) == InputResult::NotHandled && mFocusControl)

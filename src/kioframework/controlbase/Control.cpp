@@ -255,7 +255,7 @@ Result LControl::Detach()
     UnregisterAll();
     DropMenuItemUpdater();
     mChildren.RemoveAll();
-    return LRefCountedObject::Detach();
+    return LNotificationClient::Detach();
 }
 
 RCPtr<LControl> LControl::GetEditTarget()

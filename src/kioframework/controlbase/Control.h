@@ -209,9 +209,10 @@ public:
     bool IsFullyDocked() const { return IsDocked(Axis::X) && IsDocked(Axis::Y); }
 
     /// Each of these lays the control out again; S_FALSE when a hook changed the values once more meanwhile.
-    Result SetAxisLayout(Axis axis, PositionSpec position, SizeSpec size);
-    Result SetAxisSizeLimits(Axis axis, LimitSpec minimum, LimitSpec maximum);
-    Result SetPlacement(PositionSpec xPosition, SizeSpec xSize, PositionSpec yPosition, SizeSpec ySize);
+    Result SetAxisLayout(Axis axis, const PositionSpec& position, const SizeSpec& size);
+    Result SetAxisSizeLimits(Axis axis, const LimitSpec& minimum, const LimitSpec& maximum);
+    Result SetPlacement(const PositionSpec& xPosition, const SizeSpec& xSize, const PositionSpec& yPosition,
+                        const SizeSpec& ySize);
 
     /// Makes the control cover the client area of its parent or window, within its size limits.
     Result FillClientArea();

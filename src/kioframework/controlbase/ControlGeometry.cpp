@@ -118,7 +118,7 @@ void LControl::StoreAxisLayout(Axis axis, const PositionSpec& position, const Si
     mLayout.GetAxis(axis).size = size;
 }
 
-Result LControl::SetAxisLayout(Axis axis, PositionSpec position, SizeSpec size)
+Result LControl::SetAxisLayout(Axis axis, const PositionSpec& position, const SizeSpec& size)
 {
     StoreAxisLayout(axis, position, size);
     RecalcRect();
@@ -126,7 +126,7 @@ Result LControl::SetAxisLayout(Axis axis, PositionSpec position, SizeSpec size)
     return stored.position == position && stored.size == size ? S_OK : S_FALSE;
 }
 
-Result LControl::SetAxisSizeLimits(Axis axis, LimitSpec minimum, LimitSpec maximum)
+Result LControl::SetAxisSizeLimits(Axis axis, const LimitSpec& minimum, const LimitSpec& maximum)
 {
     AxisLayout& stored = mLayout.GetAxis(axis);
     stored.minimum = minimum;
@@ -135,10 +135,11 @@ Result LControl::SetAxisSizeLimits(Axis axis, LimitSpec minimum, LimitSpec maxim
     return stored.minimum == minimum && stored.maximum == maximum ? S_OK : S_FALSE;
 }
 
-Result LControl::SetPlacement(PositionSpec xPosition, SizeSpec xSize, PositionSpec yPosition, SizeSpec ySize)
+Result LControl::SetPlacement(const PositionSpec& xPosition, const SizeSpec& xSize, const PositionSpec& yPosition,
+                              const SizeSpec& ySize)
 {
     StoreAxisLayout(Axis::X, xPosition, xSize);
-    const Result yResult = SetAxisLayout(Axis::Y, std::move(yPosition), std::move(ySize));
+    const Result yResult = SetAxisLayout(Axis::Y, yPosition, ySize);
     return mLayout.x.position == xPosition && mLayout.x.size == xSize ? yResult : S_FALSE;
 }
 

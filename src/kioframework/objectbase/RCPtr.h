@@ -62,7 +62,8 @@ public:
 
     ConstRCPtr& operator=(const ConstRCPtr& other)
     {
-        Assign(other.Get());
+        if (this != &other)
+            Assign(other.Get());
         return *this;
     }
 

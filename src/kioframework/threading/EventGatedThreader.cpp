@@ -5,7 +5,7 @@
 namespace Kio {
 
 // The thread has its own handles to all it uses, so a run may destroy the threader.
-LEventGatedThreader::LEventGatedThreader(RCPtr<LEvent> event, RCPtr<LThreadWorker> worker, int priority)
+LEventGatedThreader::LEventGatedThreader(const RCPtr<LEvent>& event, const RCPtr<LThreadWorker>& worker, int priority)
     : mEvent(event), mThread([event, worker, isStopping = mIsStopping] {
           while (event->Wait() && !*isStopping)
               worker->RunGuarded(nullptr);

@@ -12,7 +12,8 @@ namespace Kio {
 class LEventGatedThreader final : public LRefCountedObject {
 public:
     /// Starts the thread. Throws a runtime error without an event or a worker.
-    LEventGatedThreader(RCPtr<LEvent> event, RCPtr<LThreadWorker> worker, int priority = kNormalThreadPriority);
+    LEventGatedThreader(const RCPtr<LEvent>& event, const RCPtr<LThreadWorker>& worker,
+                        int priority = kNormalThreadPriority);
 
     /// Stops the threader.
     ~LEventGatedThreader() override;

@@ -61,9 +61,8 @@ struct Port {
     {
         if (state == State::Connecting && jack_port_connected_to(handle, device.c_str()))
             state = State::Connected;
-        else if (state == State::Connecting && ++cyclesConnecting > kMaxCyclesToConnect)
-            state = State::Lost;
-        else if (state == State::Connected && jack_port_connected(handle) == 0)
+        else if ((state == State::Connecting && ++cyclesConnecting > kMaxCyclesToConnect) ||
+                 (state == State::Connected && jack_port_connected(handle) == 0))
             state = State::Lost;
     }
 

@@ -27,8 +27,8 @@ Bytes MakeInitialValues(std::uint8_t slot)
 
 FakeController::FakeController()
 {
-    for (std::uint8_t slot = 0; slot < mSlots.size(); ++slot)
-        mSlots[slot] = MakeInitialValues(slot);
+    for (std::size_t slot = 0; slot < mSlots.size(); ++slot)
+        mSlots[slot] = MakeInitialValues(static_cast<std::uint8_t>(slot));
     PlugIn();
 }
 

@@ -150,7 +150,7 @@ bool FakeMidiDriver::IsPluggedIn(DeviceId device) const
     return mDevices.at(device).isPluggedIn;
 }
 
-std::future<bool> FakeMidiDriver::Send(DeviceId id, Bytes message)
+std::future<bool> FakeMidiDriver::Send(DeviceId id, const Bytes& message)
 {
     const std::scoped_lock lock(mMutex);
     if (mFault == Fault::SendNeverEnds)

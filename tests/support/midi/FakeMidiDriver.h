@@ -61,7 +61,7 @@ private:
     };
 
     bool IsPluggedIn(DeviceId device) const;
-    std::future<bool> Send(DeviceId device, Bytes message);
+    std::future<bool> Send(DeviceId device, const Bytes& message);
     void ForEachInput(DeviceId device, const std::function<void(Platform::MidiReceiver&)>& call);
     void Post(std::function<void()> job);
     void RunJobs(std::stop_token stop);

@@ -52,7 +52,11 @@ SimulatedController::SimulatedController()
 SimulatedController::~SimulatedController()
 {
     // The USB device holds on to what nobody has read, and would hand it to the next test.
-    Unplug();
+    try {
+        Unplug();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "Unplugging failed: " << error.what();
+    }
 }
 
 void SimulatedController::PlugIn()

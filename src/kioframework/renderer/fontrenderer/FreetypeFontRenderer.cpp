@@ -30,6 +30,7 @@ double GetUsablePointSize(const LFont& font)
 // The cache names a face by a pointer that must not be null, while file ids start at 0.
 FTC_FaceID ToFaceID(std::int32_t fileID)
 {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<FTC_FaceID>(std::intptr_t{fileID} + 1);
 }
 

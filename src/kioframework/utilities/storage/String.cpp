@@ -124,7 +124,7 @@ auto StringT<Char, OtherChar>::operator=(const StringT& other) -> StringT&
 }
 
 template <class Char, class OtherChar>
-auto StringT<Char, OtherChar>::operator=(StringT&& other) -> StringT&
+auto StringT<Char, OtherChar>::operator=(StringT&& other) -> StringT& // NOLINT(performance-noexcept-move-constructor)
 {
     if (IsLocked() || other.IsLocked())
         return *this = other;
@@ -438,7 +438,7 @@ template <class Char, class OtherChar>
 int StringT<Char, OtherChar>::CompareIgnoreCase(View other) const
 {
     const std::strong_ordering order = CompareTexts(GetView(), other, [](Char c) { return PlainText::ToLower(c); });
-    return (order > 0) - (order < 0);
+    return std::is_gt(order) - std::is_lt(order);
 }
 
 template class StringT<wchar_t, char>;

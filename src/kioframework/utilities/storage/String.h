@@ -37,7 +37,8 @@ public:
     StringT(const StringT& other);
     StringT(StringT&& other) noexcept = default;
     StringT& operator=(const StringT& other);
-    StringT& operator=(StringT&& other);
+    /// Copies when either string is locked, so it may throw.
+    StringT& operator=(StringT&& other); // NOLINT(performance-noexcept-move-constructor,bugprone-exception-escape)
     ~StringT();
 
     // Reading
@@ -132,7 +133,7 @@ public:
     bool operator==(const Char* text) const;
     std::strong_ordering operator<=>(const StringT& other) const;
     bool NotEqual(const StringT& other) const { return !(*this == other); }
-    bool Less(const StringT& other) const { return (*this <=> other) < 0; }
+    bool Less(const StringT& other) const { return std::is_lt(*this <=> other); }
 
     /// Negative, 0 or positive, as the lower-case texts compare.
     int CompareIgnoreCase(View other) const;

@@ -207,7 +207,7 @@ void GtkTopLevel::OnTextCommitted(const char* text)
 {
     std::u32string characters;
     for (; *text != '\0'; text = g_utf8_next_char(text))
-        characters += g_utf8_get_char(text);
+        characters += static_cast<char32_t>(g_utf8_get_char(text));
 
     if (mTyped)
         *mTyped += characters;
