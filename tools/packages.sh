@@ -12,7 +12,7 @@ SIMULATOR_PACKAGES=(jackd2)
 
 # To run the tests.
 CHECK_PACKAGES=(
-    libgtest-dev libgmock-dev clang-format locales libegl1 libgl1-mesa-dri
+    libgtest-dev libgmock-dev clang-format clang-tidy locales libegl1 libgl1-mesa-dri
     xvfb xauth openbox xdotool xclip wmctrl x11-utils
     qemu-system-x86 busybox-static cpio kmod alsa-utils
 )
