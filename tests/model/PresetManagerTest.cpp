@@ -307,17 +307,25 @@ TEST_F(PresetManager, ProcessKilledWhileSavingLeavesTheOldOrTheNewFileWhole)
         wholeFiles.push_back(ReadFile(mPath));
     }
 
+    // Each killed saver may leave its unfinished file, which the next one's first save removes.
+    const auto countTemporaries = [&] {
+        return std::ranges::count_if(fs::directory_iterator(mFolder.GetPath()),
+                                     [&](const fs::directory_entry& entry) { return entry.path() != mPath; });
+    };
     std::mt19937 random(1);
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 100; ++round) {
         ChildProcess saver({BuiltProgram("endless-saver"), mPath});
         ASSERT_EQ(saver.ReadLine(), "saving") << saver.GetErrors();
         // Each look is one more moment at which the file must be whole, and their number picks that of the kill.
         for (auto looks = random() % 300; looks > 0; --looks)
-            ASSERT_THAT(ReadFile(mPath), AnyOfArray(wholeFiles));
+            ASSERT_THAT(ReadFile(mPath), AnyOfArray(wholeFiles)) << "round " << round;
         saver.Signal(SIGKILL);
         ASSERT_EQ(saver.Wait(), 128 + SIGKILL);
-        ASSERT_THAT(ReadFile(mPath), AnyOfArray(wholeFiles));
+        ASSERT_THAT(ReadFile(mPath), AnyOfArray(wholeFiles)) << "round " << round;
+        ASSERT_LE(countTemporaries(), 1) << "round " << round;
     }
+    EXPECT_EQ(Save(mPath), S_OK);
+    EXPECT_EQ(countTemporaries(), 0);
 }
 
 TEST_F(PresetManager, NotificationLoadsAFileAndEveryLoadIsAnnounced)

@@ -1,8 +1,11 @@
 #include "platform/system/FileReplacement.h"
 
+#include "platform/system/FileDescriptor.h"
 #include "support/system/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +87,24 @@ TEST_F(FileReplacementTest, RefusesAWriteProtectedFile)
     fs::permissions(mFile, fs::perms::owner_read);
     EXPECT_EXIT(replaceAsOrdinaryUser(), testing::ExitedWithCode(EACCES), "");
     EXPECT_EQ(ReadFile(mFile), "old");
+}
+
+TEST_F(FileReplacementTest, RemovesTheTemporaryFilesOfKilledProcessesOnly)
+{
+    // What a killed replacement leaves, and one that is still being written; their names are the same kind.
+    const fs::path abandoned = mFolder / ".saving-1-0";
+    const fs::path busy = mFolder / ".saving-1-1";
+    Testing::WriteFile(abandoned, "half");
+    Testing::WriteFile(busy, "half");
+    const FileDescriptor writing(open(busy.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(writing.GetNumber(), LOCK_EX), 0);
+    for (const char* stranger : {".saving", ".saving-1-draft", ".saving-notes-1"})
+        Testing::WriteFile(mFolder / stranger, "not ours");
+
+    EXPECT_FALSE(Replace(mFile, "new"));
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_EQ(ReadFile(busy), "half");
+    EXPECT_EQ(CountEntries(), 5);
 }
 
 TEST_F(FileReplacementTest, FullDiskOrACrashLeavesTheOldContents)

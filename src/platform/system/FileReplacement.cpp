@@ -3,11 +3,14 @@
 #include "platform/system/FileDescriptor.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -16,6 +19,7 @@ namespace Platform {
 namespace {
 
 constexpr int kMaxLinkDepth = 40;
+constexpr std::string_view kTemporaryPrefix = ".saving-";
 
 std::error_code LastError()
 {
@@ -35,19 +39,43 @@ fs::path FollowLinks(fs::path path)
     return path;
 }
 
-/// A file beside the one to be replaced. It is removed again unless it has taken that one's place.
+/// Whether the name is one that `TemporaryFile` gives: the prefix, a process number, '-' and a serial number.
+bool IsTemporaryName(std::string_view name)
+{
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!name.starts_with(kTemporaryPrefix))
+        return false;
+    name.remove_prefix(kTemporaryPrefix.size());
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
+}
+
+/// Whether this process now holds the file's lock; false also where the file system has no locks.
+bool TryToLock(const FileDescriptor& file)
+{
+    return flock(file.GetNumber(), LOCK_EX | LOCK_NB) == 0;
+}
+
+/// A file beside the one to be replaced, locked while it is being written. It is removed again unless it has taken
+/// that one's place; one left behind by a killed process is unlocked, and the next replacement in its folder removes
+/// it.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& folder)
     {
-        const std::string stem = ".saving-" + std::to_string(getpid()) + '-';
+        const std::string stem = std::string(kTemporaryPrefix) + std::to_string(getpid()) + '-';
         for (unsigned serial = 0; !mFile.IsOpen(); ++serial) {
             const fs::path path = folder / (stem + std::to_string(serial));
-            mFile = FileDescriptor::Open(path, {.writable = true, .create = true, .exclusive = true});
-            if (mFile.IsOpen())
-                mPath = path;
-            else if (errno != EEXIST)
+            FileDescriptor file = FileDescriptor::Open(path, {.writable = true, .create = true, .exclusive = true});
+            if (!file.IsOpen() && errno != EEXIST)
                 break;
+            // Another replacement may have taken the new file for an abandoned one before it was locked.
+            if (!file.IsOpen() || (!TryToLock(file) && errno == EWOULDBLOCK) || !IsLinked(file))
+                continue;
+            mFile = std::move(file);
+            mPath = path;
         }
     }
 
@@ -70,9 +98,10 @@ public:
 
     bool WriteToDisk(std::span<const std::byte> contents)
     {
-        return mFile.Write(contents) && fsync(mFile.GetNumber()) == 0 && mFile.Close();
+        return mFile.Write(contents) && fsync(mFile.GetNumber()) == 0;
     }
 
+    /// The lock is kept until the file has its new name, so that it cannot be taken for an abandoned one.
     bool RenameTo(const fs::path& target)
     {
         if (rename(mPath.c_str(), target.c_str()) != 0)
@@ -82,6 +111,12 @@ public:
     }
 
 private:
+    static bool IsLinked(const FileDescriptor& file)
+    {
+        struct stat status {};
+        return fstat(file.GetNumber(), &status) == 0 && status.st_nlink > 0;
+    }
+
     FileDescriptor mFile;
     fs::path mPath;
 };
@@ -92,6 +127,26 @@ std::error_code CheckReplaceable(const fs::path& path, const struct stat& status
     if (!S_ISREG(status.st_mode))
         return make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
     return access(path.c_str(), W_OK) == 0 ? std::error_code() : LastError();
+}
+
+/// Removes the temporary files that killed processes left in the folder: those that nobody holds locked. Best effort,
+/// since a file that stays does no harm.
+void RemoveAbandonedTemporaries(const fs::path& folder)
+{
+    std::error_code unreadable;
+    for (fs::directory_iterator entry(folder, unreadable); !unreadable && entry != fs::directory_iterator();
+         entry.increment(unreadable)) {
+        const fs::path& path = entry->path();
+        if (!IsTemporaryName(path.filename().native()))
+            continue;
+        const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened {};
+        struct stat named {};
+        // The name must still be that of the locked file, or it may be a new one, not yet locked.
+        if (file.IsOpen() && TryToLock(file) && fstat(file.GetNumber(), &opened) == 0 &&
+            lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+            unlink(path.c_str());
+    }
 }
 
 /// Makes a rename durable. The file is whole either way, so a failure is not reported.
@@ -116,6 +171,7 @@ std::error_code ReplaceFile(const fs::path& path, std::span<const std::byte> con
     if (const std::error_code refusal = exists ? CheckReplaceable(target, old) : std::error_code())
         return refusal;
 
+    RemoveAbandonedTemporaries(folder);
     TemporaryFile temporary(folder);
     if (!temporary.IsOpen())
         return LastError();
