@@ -141,8 +141,9 @@ int EditorDriver::GetHighest(const Widget& widget)
 String EditorDriver::GetShownText(const Widget& widget)
 {
     const std::string path = widget.GetControlPath();
+    // The look on screen, which is one of the switched-on ones or of the others.
     if (widget.kind == Widget::Kind::Switch)
-        return Find<LButton>(path).IsChecked() ? L"on" : L"off";
+        return Find(path).GetFirstWeightedLookIndex() >= LookIndex::kOnOffset ? L"on" : L"off";
     if (widget.kind == Widget::Kind::List)
         return Find(path).GetText();
 
