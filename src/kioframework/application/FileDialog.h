@@ -34,7 +34,6 @@ public:
     String GetFileName() const { return mFilePath; }
 
     const String& GetFolderPath() const { return mFolder; }
-    void SetFolderPath(String folder) { mFolder = std::move(folder); }
 
     /// Every multiple selection adds its paths here; it is for the owner to empty the list.
     Array<String>& GetSelectedFiles() { return mSelectedFiles; }

@@ -276,7 +276,6 @@ public:
 
     /// -1 when no look has a weight.
     std::int32_t GetFirstWeightedLookIndex() const;
-    float GetLookWeight(std::int32_t index) const;
 
     /// Shows that look alone.
     virtual Result SetLookIndex(std::int32_t index);
@@ -366,7 +365,6 @@ public:
     /// The range is 0..0 at first, and may be reversed.
     double GetMinimum() const { return mValue.minimum; }
     double GetMaximum() const { return mValue.maximum; }
-    Taper GetTaper() const { return mValue.taper; }
 
     double NormalizedToValue(double normalized) const;
 
@@ -437,7 +435,6 @@ public:
     // ---- Dragging ----
 
     virtual Result SetDragMode(DragMode mode, DragEdges edges);
-    DragMode GetDragMode() const { return mDrag.mode; }
 
     /// How far the running drag has moved the control or its edge.
     const LPoint& GetDragMovement() const { return mDrag.movement; }
@@ -595,7 +592,6 @@ protected:
     virtual void GetLookInsets();
     virtual void UpdateVisibleRect();
     bool IsChangingRect() const { return mClientRectBeforeChange.has_value(); }
-    const std::optional<LRect>& GetClientRectBeforeChange() const { return mClientRectBeforeChange; }
 
     /// Called on the *parent* of a control whose rectangle has changed: lays it out again, as it may be sized by its
     /// children, and calls `OnParentResized`.

@@ -36,7 +36,6 @@ public:
 
     /// Sets what goes in front of the image file names of skins loaded from now on: "::" or a folder.
     void SetSourcePrefix(const String& prefix);
-    const String& GetSourcePrefix() const { return mSourcePrefix; }
 
     /// Adds the skins of a document and makes the first skin the current one.
     /// E_FAIL when the document is missing, empty or malformed.

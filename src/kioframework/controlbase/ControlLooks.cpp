@@ -23,11 +23,6 @@ std::int32_t LControl::GetFirstWeightedLookIndex() const
     return first == mLooks.end() ? kNotFound : static_cast<std::int32_t>(first - mLooks.begin());
 }
 
-float LControl::GetLookWeight(std::int32_t index) const
-{
-    return index >= 0 && index < GetLookCount() ? mLooks[index].weight : 0;
-}
-
 Result LControl::SetLookIndex(std::int32_t index)
 {
     return SetLookWeight(index, 1, true);

@@ -11,7 +11,6 @@ struct LConditionsParam : LRefCountedObject, Pooled<LConditionsParam, kPayloadPo
     static RCPtr<LConditionsParam> Create(Conditions previous, Conditions conditions, const LPoint& point);
 
     bool Has(Conditions asked) const { return (conditions & asked) != 0; }
-    bool Had(Conditions asked) const { return (previous & asked) != 0; }
     bool Changed(Conditions asked) const { return ((previous ^ conditions) & asked) != 0; }
     bool Gained(Conditions asked) const { return (~previous & conditions & asked) != 0; }
     bool Lost(Conditions asked) const { return (previous & ~conditions & asked) != 0; }

@@ -29,7 +29,6 @@ public:
 
     const String& GetText() const { return mText; }
     const ConstRCPtr<LFont>& GetFont() const { return mFont; }
-    bool GetWrap() const { return mWrap; }
     const LIntPoint& GetBoxSize() const { return mBoxSize; }
 
     /// The number of lines; an empty text has one.

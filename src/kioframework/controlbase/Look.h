@@ -53,12 +53,10 @@ public:
 
     /// Lays a part over the client part, or in its place; null takes it off again.
     void SetOverlayClientPart(ConstRCPtr<LVisualPart> part, bool hidesClientPart);
-    const ConstRCPtr<LVisualPart>& GetOverlayClientPart() const { return mOverlayClientPart; }
 
     /// Unless it is empty, the look draws only inside this region.
     const RectRegion& GetRegion() const { return mRegion; }
     void SetRegion(RectRegion region) { mRegion = std::move(region); }
-    void ClearRegion() { mRegion.Clear(); }
 
     // Drawing
 

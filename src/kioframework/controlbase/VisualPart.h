@@ -43,7 +43,6 @@ public:
 
     const String& GetName() const { return mName; }
     const LIntPoint& GetSize() const { return mSize; }
-    ResizeType GetResizeType() const { return mResizeType; }
 
     /// As it is drawn, tint included; null for a plain colour.
     const ConstRCPtr<LBitmap>& GetBitmap() const { return mBitmap; }

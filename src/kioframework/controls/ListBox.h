@@ -247,7 +247,6 @@ protected:
     /// The width of a row without text, and that of the widest item.
     std::int32_t GetTemplateWidth() const { return mTemplateWidth; }
     void SetTemplateWidth(std::int32_t width) { mTemplateWidth = width; }
-    std::int32_t GetWidestItemWidth() const { return mWidestItemWidth; }
     void SetWidestItemWidth(std::int32_t width) { mWidestItemWidth = width; }
 
 private:

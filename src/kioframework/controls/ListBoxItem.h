@@ -31,12 +31,10 @@ public:
 
     bool IsSelected() const { return GetValue() >= kSelectedThreshold; }
 
-    bool IsAlternate() const { return mIsAlternate; }
     void SetAlternate(bool alternate);
 
     /// A row that becomes a separator loses its text.
     void SetSeparator(bool separator);
-    bool IsSeparator() const { return mIsSeparator; }
 
     /// Whether a press on the row is handed to its parent, which then holds the capture.
     void SetForwardsDrags(bool forwards) { mForwardsDrags = forwards; }

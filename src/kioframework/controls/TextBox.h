@@ -50,7 +50,6 @@ public:
 
     /// Limits typing and pasting, and cuts a longer text. 0 is no limit.
     void SetMaxLength(std::int32_t length);
-    std::int32_t GetMaxLength() const { return mMaxLength; }
 
     /// Lets the user type only these characters or, without `acceptListed`, only others. Without any characters there
     /// is no restriction. Pasting is never restricted.

@@ -67,11 +67,6 @@ struct PointT {
         *this = {round(x), round(y)};
     }
 
-    [[nodiscard]] PointT Snapped() const requires std::is_floating_point_v<T>
-    {
-        return {SnapToWhole(x), SnapToWhole(y)};
-    }
-
     /// This pixel moved by the rounded offset.
     [[nodiscard]] constexpr PointT OffsetBy(const PointT<double>& offset) const requires std::is_integral_v<T>
     {
