@@ -1,6 +1,7 @@
 #include "devicecontrol/ParameterMap.h"
 
 #include "kioframework/utilities/storage/Variant.h"
+#include "platform/midi/MidiBytes.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +17,6 @@ const ChildSlot* ModuleLayout::FindSlotCovering(std::int64_t relativeID) const
 namespace ParameterMap {
 
 namespace {
-
-constexpr std::uint8_t kHighestDataByte = 0x7F;
 
 /// Gives each child the ids that follow those of the one before it.
 template <std::size_t Count>
@@ -143,7 +142,7 @@ bool IsValidValue(std::int32_t relativeID, const Kio::Variant& value)
 {
     const auto bytes = value.GetBytes();
     return value.GetTag() == Kio::VariantTag::Blob && !bytes.empty() && bytes.size() == GetWidth(relativeID) &&
-           std::ranges::max(bytes) <= kHighestDataByte;
+           std::ranges::all_of(bytes, Platform::IsMidiDataByte);
 }
 
 } // namespace ParameterMap

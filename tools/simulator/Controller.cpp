@@ -1,5 +1,7 @@
 #include "simulator/Controller.h"
 
+#include "platform/midi/MidiBytes.h"
+
 #include <algorithm>
 #include <iomanip>
 #include <sstream>
@@ -7,10 +9,9 @@
 namespace Simulator {
 namespace {
 
-constexpr std::uint8_t kFirstStatus = 0x80;
-constexpr std::uint8_t kSysExStart = 0xF0;
-constexpr std::uint8_t kSysExEnd = 0xF7;
-constexpr std::uint8_t kClock = 0xF8;
+using Platform::MidiStatus::kClock;
+using Platform::MidiStatus::kSysExEnd;
+using Platform::MidiStatus::kSysExStart;
 
 // Each message is its header, the slot, the favorite (except in a request) and the end byte.
 using Header = std::array<std::uint8_t, 7>;
@@ -85,7 +86,7 @@ void Controller::Receive(std::span<const std::uint8_t> bytes)
     for (const std::uint8_t byte : bytes) {
         if (byte >= kClock)
             continue;
-        if (byte >= kFirstStatus && byte != kSysExEnd)
+        if (!Platform::IsMidiDataByte(byte) && byte != kSysExEnd)
             mSysEx.clear();
         // Whatever is longer than the longest message needs no keeping.
         if (byte == kSysExStart || (!mSysEx.empty() && mSysEx.size() <= kStoreLength))
