@@ -5,6 +5,9 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Unoptimized, because optimizing instrumented code takes far longer than running the tests does.
 set(CMAKE_CXX_FLAGS_SANITIZED "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
+# Fuzzing runs the same few paths millions of times, so there optimizing pays.
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_C_FLAGS_FUZZ "-O1 -g1")
 
 # Programs and the libraries they load at run time share one folder.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)

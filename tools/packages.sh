@@ -17,6 +17,9 @@ CHECK_PACKAGES=(
     qemu-system-x86 busybox-static cpio kmod alsa-utils
 )
 
+# To build the fuzzers with libFuzzer (tests/fuzz/run).
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 # Installs those of the named packages that are missing.
 install_packages() {
     local package missing=() as_root=()
