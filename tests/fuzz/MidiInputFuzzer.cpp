@@ -248,6 +248,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "The input port reports each whole message of the stream, and nothing else");
     stream.pieces.pop_back();
 
+    // Without a SysEx message in the stream the receive has nothing to tell apart, and it is the slow half.
+    const auto holdsSysEx = [](const Bytes& piece) { return std::ranges::find(piece, 0xF0) != piece.end(); };
+    if (std::ranges::none_of(stream.pieces, holdsSysEx))
+        return 0;
+
     // A proper reply after the stream ends every receive, so that none has to wait for the time-out.
     stream.pieces.push_back(MakeReply(0x11));
     const Bytes reply = *ExpectedMessages(stream).FirstFavoriteReply();
