@@ -4,11 +4,8 @@
 // The first byte of an input gives the length of the pieces (its low seven bits, plus one) and, in its high bit,
 // whether the driver reports lost bytes after each piece. The rest is the stream.
 
-#include "engine/FavoriteFile.h"
 #include "engine/MidiManager.h"
-#include "engine/RootModuleEngine.h"
-#include "fuzz/FuzzCheck.h"
-#include "kioframework/notification/NotificationCenterManager.h"
+#include "fuzz/FuzzedEngine.h"
 #include "support/midi/FakeMidiDriver.h"
 #include "support/midi/MidiRecorder.h"
 
@@ -140,16 +137,7 @@ private:
 /// The controller on a fake driver, and the engine that a receive writes into.
 class Session {
 public:
-    Session()
-        : mController(mDriver.PlugIn("Yorvo Lumet", [this](const Bytes& message) { Respond(message); })),
-          mEngine(MakeRC<LRootModuleEngine>()),
-          mManager(LMidiManager::Create())
-    {
-        mEngine->Initialize();
-        LRootModuleEngine::SetInstance(mEngine);
-    }
-
-    ~Session() { LRootModuleEngine::SetInstance(nullptr); }
+    Session() : mController(mDriver.PlugIn("Yorvo Lumet", [this](const Bytes& message) { Respond(message); })) {}
 
     /// What arrives from the controller through an input port of its own, up to the last of `endMarks` end marks.
     std::vector<Bytes> Capture(const Stream& stream, std::size_t endMarks)
@@ -178,26 +166,7 @@ public:
         return received;
     }
 
-    void SetFavorite(const Bytes& valueBytes) const
-    {
-        FavoriteValues values;
-        std::span rest(valueBytes);
-        for (std::int32_t number = 0; number < ParameterMap::kParamCount; ++number) {
-            values[number] = Variant::FromBlob(rest.first(ParameterMap::GetWidth(number)));
-            rest = rest.subspan(ParameterMap::GetWidth(number));
-        }
-        Require(mEngine->WriteFavorite(values), "The engine takes a valid favorite");
-    }
-
-    Bytes GetFavorite() const
-    {
-        Array<ParamValue> values;
-        mEngine->ReadParamValues({mEngine->GetFirstParamID(), ParameterMap::kParamCount}, values);
-        Bytes favorite;
-        for (const ParamValue& entry : values)
-            favorite.insert(favorite.end(), entry.value.GetBytes().begin(), entry.value.GetBytes().end());
-        return favorite;
-    }
+    const FuzzedEngine& GetEngine() const { return mEngine; }
 
 private:
     void Respond(const Bytes& message)
@@ -221,8 +190,8 @@ private:
     const FakeMidiDriver::DeviceId mController;
     std::mutex mMutex;
     Stream mAnswer;
-    const RCPtr<LRootModuleEngine> mEngine;
-    const RCPtr<LMidiManager> mManager;
+    const FuzzedEngine mEngine;
+    const RCPtr<LMidiManager> mManager = LMidiManager::Create();
     MidiRecorder mRecorder;
 };
 
@@ -256,11 +225,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A proper reply after the stream ends every receive, so that none has to wait for the time-out.
     stream.pieces.push_back(MakeReply(0x11));
     const Bytes reply = *ExpectedMessages(stream).FirstFavoriteReply();
-    session.SetFavorite(Bytes(ParameterMap::kValueByteCount, 0x55));
+    session.GetEngine().SetFavorite(Bytes(ParameterMap::kValueByteCount, 0x55));
     Require(session.Receive(stream) == S_OK, "A receive succeeds with a reply among other messages");
-    Require(session.GetFavorite() == Bytes(reply.begin() + kReplyHeaderSize, reply.end() - 1),
+    Require(session.GetEngine().GetFavorite() == Bytes(reply.begin() + kReplyHeaderSize, reply.end() - 1),
             "A receive takes the values of the first favorite reply");
 
-    LNotificationCenterManager::GetDefaultCenter()->Flush();
+    FuzzedEngine::DropNotifications();
     return 0;
 }

@@ -2,10 +2,9 @@
 // which every link holds, and the factory finds each skin and control that it reports.
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/WellFormedXml.h"
 #include "kioframework/controlbase/ControlFactory.h"
 #include "kioframework/controlbase/skin/SkinReader.h"
-
-#include <expat.h>
 
 #include <algorithm>
 
@@ -17,13 +16,6 @@ namespace {
 constexpr int kMaxDepth = 512;
 constexpr std::int32_t kEnglishUS = 0x0409;
 const LIntPoint kControlSizes[] = {{0, 0}, {120, 40}, {-5, 7}};
-
-bool IsWellFormed(std::string_view document)
-{
-    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
-                                                                              XML_ParserFree);
-    return XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK;
-}
 
 void CheckLook(const LLookDescriptor& look)
 {
@@ -76,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SkinReader reader(skins, applicationName, LControlFactory::kResourcePrefix, kEnglishUS);
     const bool isRead = !document.empty() && !ParseXml(document, reader);
     if (isRead)
-        Require(IsWellFormed(document), "Only a well-formed document is read");
+        Require(IsWellFormedXml(document), "Only a well-formed document is read");
 
     const auto elements = static_cast<std::size_t>(std::ranges::count(document, '<'));
     std::size_t descriptors = 0;

@@ -2,11 +2,10 @@
 // it. Loading fails unless both are well-formed, and the hot keys bound from the texts are all real keys.
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/WellFormedXml.h"
 #include "kioframework/controlbase/ControlFactory.h"
 #include "kioframework/controlbase/HotKeyMap.h"
 #include "kioframework/controlbase/StringTable.h"
-
-#include <expat.h>
 
 using namespace Kio;
 using namespace Testing;
@@ -14,13 +13,6 @@ using namespace Testing;
 namespace {
 
 constexpr std::int32_t kSwissGerman = 0x0807; // Falls back to German, then to English.
-
-bool IsWellFormed(std::string_view document)
-{
-    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
-                                                                              XML_ParserFree);
-    return XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK;
-}
 
 void CheckHotKeys(const LStringTable& table)
 {
@@ -32,7 +24,7 @@ void CheckHotKeys(const LStringTable& table)
     for (const auto& [name, text] : entries) {
         const KeyCode key = KeyCode::Parse(text);
         const NotificationId id = NotificationId::FromName(name.Mid(name.FindLast(L'.') + 1));
-        key.ToDisplayString();
+        static_cast<void>(key.ToDisplayString()); // Every key has a menu text, if only an empty one.
         if (key.IsValid() && id)
             Require(static_cast<bool>(hotKeys.Find(key)), "The key of every hot-key entry is bound");
         for (const KeyCode& bound : hotKeys.GetKeys(id))
@@ -52,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LControlFactory factory(L"RuvediZuzoda");
     const Result loaded = factory.LoadStringTablesFromText(application, framework, kSwissGerman);
     const bool areReadable =
-        !application.empty() && !framework.empty() && IsWellFormed(application) && IsWellFormed(framework);
+        !application.empty() && !framework.empty() && IsWellFormedXml(application) && IsWellFormedXml(framework);
     if (Succeeded(loaded))
         Require(areReadable, "Only well-formed documents load");
     else if (!areReadable)
