@@ -18,6 +18,8 @@ using namespace Testing;
 namespace {
 
 constexpr const char* kProgramName = "fuzzed-editor";
+/// Twice the longest message, and well within what one datagram of the socket can carry.
+constexpr std::size_t kLongestSent = 2 * Platform::kMaxInstanceMessageSize;
 
 void Send(const std::filesystem::path& socketPath, std::span<const std::uint8_t> message)
 {
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Platform::SingleInstance first(kProgramName, folder.GetPath());
     Require(first.IsFirst() && first.GetDescriptor() >= 0, "The first instance listens");
 
-    const std::span message(data, size);
+    const std::span message(data, std::min(size, kLongestSent));
     Send(folder / kProgramName / "socket", message);
     const std::vector<std::string> commandLines = first.ReceiveCommandLines();
     Require(commandLines.size() <= 1, "One message gives at most one command line");
