@@ -10,9 +10,9 @@ RUN_PACKAGES=(
 # To try the editor against the simulator on a machine without a sequencer.
 SIMULATOR_PACKAGES=(jackd2)
 
-# To run the tests.
+# To run the tests. clang-tidy finds the sanitizers' headers in libclang-rt-14-dev.
 CHECK_PACKAGES=(
-    libgtest-dev libgmock-dev clang-format clang-tidy locales libegl1 libgl1-mesa-dri
+    libgtest-dev libgmock-dev clang-format clang-tidy libclang-rt-14-dev locales libegl1 libgl1-mesa-dri
     xvfb xauth openbox xdotool xclip wmctrl x11-utils
     qemu-system-x86 busybox-static cpio kmod alsa-utils
 )
