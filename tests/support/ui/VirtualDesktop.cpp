@@ -198,7 +198,7 @@ void VirtualDesktop::ChooseFile(const std::string& title, const std::filesystem:
 
 Platform::Image VirtualDesktop::Screenshot() const
 {
-    return DecodeScreenDump(ReadFile(mFolder / "Xvfb_screen0"));
+    return DecodeScreenDump(ReadFile(GetScreenFile()));
 }
 
 Platform::Image VirtualDesktop::Screenshot(const WindowId& window) const

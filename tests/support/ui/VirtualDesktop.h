@@ -55,6 +55,8 @@ public:
     /// What is on the screen in the window's client area.
     Platform::Image Screenshot(const WindowId& window) const;
     Platform::Image Screenshot() const;
+    /// The file in which the server keeps its screen, as an X window dump that it changes in place.
+    std::filesystem::path GetScreenFile() const { return mFolder / "Xvfb_screen0"; }
 
 private:
     TemporaryFolder mFolder;
