@@ -37,6 +37,21 @@ CairoTape::SharedSurface Share(cairo_surface_t* surface)
     return {cairo_surface_reference(surface), CairoTape::SurfaceDeleter()};
 }
 
+/// Glyphs of Pango's as `pango_cairo_show_glyph_string` would draw them with the start of their baseline at (x, y).
+CairoTape::Glyphs ToCairo(PangoFont* font, const PangoGlyphString& string, double x, double y)
+{
+    CairoTape::Glyphs glyphs;
+    glyphs.font = {cairo_scaled_font_reference(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font))),
+                   CairoTape::FontDeleter()};
+    for (int index = 0; index < string.num_glyphs; ++index) {
+        const PangoGlyphInfo& glyph = string.glyphs[index];
+        glyphs.glyphs.push_back({glyph.glyph, x + pango_units_to_double(glyph.geometry.x_offset),
+                                 y + pango_units_to_double(glyph.geometry.y_offset)});
+        x += pango_units_to_double(glyph.geometry.width);
+    }
+    return glyphs;
+}
+
 /// The glyphs of a layout as `pango_cairo_show_layout` would draw them from the current point.
 void RecordGlyphs(cairo_t* context, PangoLayout* layout)
 {
@@ -52,19 +67,8 @@ void RecordGlyphs(cairo_t* context, PangoLayout* layout)
         PangoRectangle logical;
         pango_layout_iter_get_run_extents(iterator, nullptr, &logical);
         const double baseline = originY + pango_units_to_double(pango_layout_iter_get_baseline(iterator));
-        double x = originX + pango_units_to_double(logical.x);
-
-        CairoTape::Glyphs glyphs;
-        glyphs.font = {
-            cairo_scaled_font_reference(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font))),
-            CairoTape::FontDeleter()};
-        for (int index = 0; index < run->glyphs->num_glyphs; ++index) {
-            const PangoGlyphInfo& glyph = run->glyphs->glyphs[index];
-            glyphs.glyphs.push_back({glyph.glyph, x + pango_units_to_double(glyph.geometry.x_offset),
-                                     baseline + pango_units_to_double(glyph.geometry.y_offset)});
-            x += pango_units_to_double(glyph.geometry.width);
-        }
-        Record(context, std::move(glyphs));
+        Record(context,
+               ToCairo(run->item->analysis.font, *run->glyphs, originX + pango_units_to_double(logical.x), baseline));
     } while (pango_layout_iter_next_run(iterator));
     pango_layout_iter_free(iterator);
 }
@@ -227,6 +231,18 @@ LUMET_WRAPPED(void, pango_cairo_show_layout, cairo_t* context, PangoLayout* layo
     if (recorder.armed && context == recorder.context)
         Bench::RecordGlyphs(context, layout);
     __real_pango_cairo_show_layout(context, layout);
+}
+
+LUMET_WRAPPED(void, pango_cairo_show_glyph_string, cairo_t* context, PangoFont* font, PangoGlyphString* glyphs)
+{
+    Bench::Recorder& recorder = Bench::GetRecorder();
+    if (recorder.armed && context == recorder.context) {
+        double x = 0;
+        double y = 0;
+        cairo_get_current_point(context, &x, &y);
+        recorder.tape.calls.push_back(Bench::ToCairo(font, *glyphs, x, y));
+    }
+    __real_pango_cairo_show_glyph_string(context, font, glyphs);
 }
 
 namespace Bench {

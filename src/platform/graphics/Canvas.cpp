@@ -3,7 +3,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 
-#include <pango/pangocairo.h>
+#include <cairo.h>
 
 #include <cmath>
 
@@ -222,8 +222,8 @@ void Canvas::DrawText(const ShapedText& text, int x, int y, Argb color)
         return;
     const PixelRect& ink = text.mInk;
     DrawClipped({x + ink.x, y + ink.y, ink.width, ink.height}, color, [&](cairo_t* context) {
-        cairo_move_to(context, x, y - text.mBaseline);
-        pango_cairo_show_layout(context, text.mLayout.get());
+        cairo_move_to(context, x, y);
+        text.Show(context);
     });
 }
 

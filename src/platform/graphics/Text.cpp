@@ -72,7 +72,19 @@ void Decorate(PangoLayout* layout, const FontRequest& font)
     pango_layout_set_attributes(layout, attributes.get());
 }
 
+/// Hinting and smoothing reach a little beyond the outlines that Pango measures.
+PixelRect WithInkMargin(const PangoRectangle& ink)
+{
+    constexpr int kInkMargin = 2;
+    return {ink.x - kInkMargin, ink.y - kInkMargin, ink.width + 2 * kInkMargin, ink.height + 2 * kInkMargin};
+}
+
 } // namespace
+
+void PrepareFonts()
+{
+    SharedContext();
+}
 
 FontExtents GetFontExtents(const FontRequest& request)
 {
@@ -92,25 +104,91 @@ void ShapedText::LayoutDeleter::operator()(PangoLayout* layout) const
     g_object_unref(layout);
 }
 
-ShapedText::ShapedText(std::string_view text, const FontRequest& font) : mLayout(pango_layout_new(SharedContext()))
+void ShapedText::FontDeleter::operator()(PangoFont* font) const
 {
+    g_object_unref(font);
+}
+
+void ShapedText::GlyphsDeleter::operator()(PangoGlyphString* glyphs) const
+{
+    pango_glyph_string_free(glyphs);
+}
+
+ShapedText::ShapedText(std::string_view text, const FontRequest& font)
+{
+    const Owned<char, g_free> valid = MakeValidUtf8(text);
+    if (!ShapeInOneFont(valid.get(), font))
+        ShapeInLayout(valid.get(), font);
+}
+
+bool ShapedText::ShapeInOneFont(std::string_view text, const FontRequest& font)
+{
+    // Left-to-right text of the Latin script and of no other, whose every character the font has, is shaped as Pango's
+    // layout would shape it: one item, in the best font for the request, with whole-pixel glyph positions.
+    if (font.underline || font.strikeout)
+        return false;
+    Owned<PangoFont, g_object_unref> chosen(pango_context_load_font(SharedContext(), Describe(font).get()));
+    if (!chosen)
+        return false;
+    PangoScript script = PANGO_SCRIPT_COMMON;
+    for (const char* next = text.data(); next != text.data() + text.size(); next = g_utf8_next_char(next)) {
+        constexpr gunichar kFirstCombiningMark = 0x300;
+        const gunichar character = g_utf8_get_char(next);
+        if (character >= kFirstCombiningMark || g_unichar_iscntrl(character) ||
+            !pango_font_has_char(chosen.get(), character))
+            return false;
+        if (g_unichar_get_script(character) == G_UNICODE_SCRIPT_LATIN)
+            script = PANGO_SCRIPT_LATIN;
+    }
+
+    PangoAnalysis analysis{};
+    analysis.font = chosen.get();
+    analysis.script = static_cast<guint8>(script);
+    analysis.gravity = PANGO_GRAVITY_SOUTH;
+    analysis.language = pango_context_get_language(SharedContext());
+    Owned<PangoGlyphString, pango_glyph_string_free> glyphs(pango_glyph_string_new());
+    pango_shape_with_flags(text.data(), static_cast<int>(text.size()), text.data(), static_cast<int>(text.size()),
+                           &analysis, glyphs.get(), PANGO_SHAPE_ROUND_POSITIONS);
+
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_glyph_string_extents(glyphs.get(), chosen.get(), &ink, &logical);
+    mAdvance = pango_units_to_double(logical.width);
+    mBaseline = pango_units_to_double(-logical.y);
+    pango_extents_to_pixels(&ink, nullptr);
+    mInk = WithInkMargin(ink);
+    mFont.reset(chosen.release());
+    mGlyphs.reset(glyphs.release());
+    return true;
+}
+
+void ShapedText::ShapeInLayout(std::string_view text, const FontRequest& font)
+{
+    mLayout.reset(pango_layout_new(SharedContext()));
     PangoLayout* layout = mLayout.get();
     pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_font_description(layout, Describe(font).get());
     Decorate(layout, font);
-    pango_layout_set_text(layout, MakeValidUtf8(text).get(), -1);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
 
     PangoRectangle ink;
     PangoRectangle logical;
     pango_layout_get_extents(layout, &ink, &logical);
     mAdvance = pango_units_to_double(logical.width);
     mBaseline = pango_units_to_double(pango_layout_get_baseline(layout));
-
-    // Hinting and smoothing reach a little beyond the outlines that Pango measures.
-    constexpr int kInkMargin = 2;
     pango_extents_to_pixels(&ink, nullptr);
-    mInk = {ink.x - kInkMargin, ink.y - static_cast<int>(mBaseline) - kInkMargin, ink.width + 2 * kInkMargin,
-            ink.height + 2 * kInkMargin};
+    ink.y -= static_cast<int>(mBaseline); // From the top of the layout to the baseline.
+    mInk = WithInkMargin(ink);
+}
+
+void ShapedText::Show(cairo_t* context) const
+{
+    if (mLayout) {
+        cairo_rel_move_to(context, 0, -mBaseline);
+        pango_cairo_show_layout(context, mLayout.get());
+    } else {
+        pango_cairo_show_glyph_string(context, mFont.get(), mGlyphs.get());
+    }
 }
 
 } // namespace Platform

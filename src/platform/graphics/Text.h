@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+struct _cairo;
+struct _PangoFont;
+struct _PangoGlyphString;
 struct _PangoLayout;
 
 namespace Platform {
@@ -28,6 +31,10 @@ struct FontExtents {
     double lineSpacing = 0;
 };
 
+/// Starts reading the system's font configuration in the background, which the first text would otherwise wait for.
+/// Call it on the thread that shapes text.
+void PrepareFonts();
+
 /// The metrics of the very font that a `ShapedText` uses for this request.
 [[nodiscard]] FontExtents GetFontExtents(const FontRequest& font);
 
@@ -47,8 +54,24 @@ private:
     struct LayoutDeleter {
         void operator()(_PangoLayout* layout) const;
     };
+    struct FontDeleter {
+        void operator()(_PangoFont* font) const;
+    };
+    struct GlyphsDeleter {
+        void operator()(_PangoGlyphString* glyphs) const;
+    };
 
+    /// Shapes text of one line in one font, and so without the cost of Pango's layout, whose search for fallback fonts
+    /// takes milliseconds for each new font. False, with nothing changed, for text that needs more.
+    bool ShapeInOneFont(std::string_view text, const FontRequest& font);
+    void ShapeInLayout(std::string_view text, const FontRequest& font);
+    /// Draws with the start of the baseline at the current point.
+    void Show(_cairo* context) const;
+
+    // A layout, or else a font and its glyphs.
     std::unique_ptr<_PangoLayout, LayoutDeleter> mLayout;
+    std::unique_ptr<_PangoFont, FontDeleter> mFont;
+    std::unique_ptr<_PangoGlyphString, GlyphsDeleter> mGlyphs;
     double mAdvance = 0;
     double mBaseline = 0; ///< From the top of the layout.
     PixelRect mInk;       ///< Holds all that the text paints; from the start of the baseline.
