@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 constexpr int kRepaints = 60;
 constexpr int kReceives = 20;
-constexpr int kStarts = 5;
+constexpr int kStarts = 7;
 constexpr auto kIdleTime = 10s;
 
 constexpr double kStartBound = 1.5;

@@ -3,6 +3,7 @@
 #include "kioframework/debug/DebugOutput.h"
 #include "kioframework/objectbase/Exception.h"
 #include "kioframework/objectbase/ScopeExit.h"
+#include "platform/graphics/Text.h"
 #include "platform/system/Locale.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/window/Desktop.h"
@@ -11,6 +12,7 @@
 #include "ui/Version.h"
 
 #include <cstdlib>
+#include <future>
 
 using namespace Kio;
 
@@ -39,13 +41,25 @@ Result EditorProcess::RunAsFirstInstance(Platform::SingleInstance& instance)
 
     const auto localeId = static_cast<std::int32_t>(Platform::UserLocaleId());
     mControlFactory = MakeRC<LControlFactory>(Version::GetProductName());
-    ThrowIfFailed(LoadStringsAndSkins(*mControlFactory, LControlFactory::kResourcePrefix, localeId));
+    LoadWhileGtkStarts(localeId);
 
     const auto application = MakeRC<LApplication>(mDesktop, mControlFactory, String(mCommandLine), localeId);
     const ScopeExit shutDown([&] { application->RunApplicationShutdown(); });
     application->Start();
     application->ListenForSecondStarts(instance);
     return application->RunApplication();
+}
+
+void EditorProcess::LoadWhileGtkStarts(std::int32_t localeId)
+{
+    // The first frame waits for the fonts, the skins and GTK's theme, which need not wait for each other: the fonts are
+    // read in the background, the skins on a thread of their own, and the theme on this one, by asking for the font.
+    Platform::PrepareFonts();
+    std::future<Result> skins = std::async(std::launch::async, [&] {
+        return LoadStringsAndSkins(*mControlFactory, LControlFactory::kResourcePrefix, localeId);
+    });
+    static_cast<void>(mDesktop.GetSystemFont());
+    ThrowIfFailed(skins.get());
 }
 
 void EditorProcess::ShowStartupError() const

@@ -21,6 +21,8 @@ public:
 
 private:
     Kio::Result RunAsFirstInstance(Platform::SingleInstance& instance);
+    /// Fills the control factory. Throws on failure.
+    void LoadWhileGtkStarts(std::int32_t localeId);
     void ShowStartupError() const;
 
     Platform::Desktop& mDesktop;
