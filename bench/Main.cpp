@@ -30,23 +30,7 @@ constexpr double kPercent = 100;
 struct InProcess {
     RepaintTimes repaints;
     ReceiveTimes receives;
-    Platform::PixelSize windowSize;
 };
-
-InProcess MeasureInProcess()
-{
-    // Before the editor's fake controller takes its place.
-    Platform::MidiDriver& system = Platform::GetMidiDriver();
-    Testing::EditorDriver editor;
-    editor.StartEditor();
-
-    InProcess results;
-    const Platform::PixelRect area = editor.Window().area;
-    results.windowSize = {area.width, area.height};
-    results.repaints = MeasureRepaints(editor, kRepaints);
-    results.receives = MeasureReceives(editor, system, kReceives);
-    return results;
-}
 
 struct OnDesktop {
     std::vector<ProgramRun> editor;
@@ -79,6 +63,27 @@ double MedianOf(const std::vector<ProgramRun>& runs, Field field)
     for (const ProgramRun& run : runs)
         values.push_back(field(run));
     return Median(values);
+}
+
+struct Results {
+    InProcess inProcess;
+    OnDesktop onDesktop;
+};
+
+Results Measure()
+{
+    // Before the editor's fake controller takes its place.
+    Platform::MidiDriver& system = Platform::GetMidiDriver();
+    Testing::EditorDriver editor;
+    editor.StartEditor();
+
+    Results results;
+    results.inProcess.repaints = MeasureRepaints(editor, kRepaints);
+    // The programs are started before the receives hide the machine's sound systems from this process and its children.
+    const Platform::PixelRect area = editor.Window().area;
+    results.onDesktop = MeasureOnDesktop({area.width, area.height});
+    results.inProcess.receives = MeasureReceives(editor, system, kReceives);
+    return results;
 }
 
 Report MakeReport(const InProcess& inProcess, const OnDesktop& onDesktop)
@@ -132,9 +137,8 @@ Report MakeReport(const InProcess& inProcess, const OnDesktop& onDesktop)
 int main()
 {
     try {
-        const Bench::InProcess inProcess = Bench::MeasureInProcess();
-        const Bench::OnDesktop onDesktop = Bench::MeasureOnDesktop(inProcess.windowSize);
-        const Bench::Report report = Bench::MakeReport(inProcess, onDesktop);
+        const Bench::Results results = Bench::Measure();
+        const Bench::Report report = Bench::MakeReport(results.inProcess, results.onDesktop);
         report.Print(std::cout);
         return report.AllHold() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
