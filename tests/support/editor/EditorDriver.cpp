@@ -32,12 +32,12 @@ private:
     const RendererKind mRenderer;
 };
 
+} // namespace
+
 std::string GetBankButtonPath(int slot, const std::string& button)
 {
     return "viewDevice/favoriteBankPanel/" + (slot == 0 ? "sendToRamButton" : "fav" + std::to_string(slot) + button);
 }
-
-} // namespace
 
 EditorDriver::~EditorDriver()
 {
@@ -75,7 +75,7 @@ Bytes EditorDriver::GetFavorite() const
 
 // The user
 
-void EditorDriver::ClickOnText(const LControl& within, const String& text)
+LControl& EditorDriver::FindText(const LControl& within, const String& text)
 {
     ControlList controls;
     within.GetDescendants(controls);
@@ -84,7 +84,7 @@ void EditorDriver::ClickOnText(const LControl& within, const String& text)
     });
     if (found == controls.end())
         throw std::logic_error("Nothing on screen reads " + text.ToUtf8());
-    Click(**found);
+    return **found;
 }
 
 void EditorDriver::ChooseFromMenu(const String& menu, std::initializer_list<String> items)

@@ -9,6 +9,9 @@
 
 namespace Testing {
 
+/// The path of the "/sendButton" or "/recButton" of favorite 1 to 8; slot 0 is "SEND TO RAM".
+std::string GetBankButtonPath(int slot, const std::string& button);
+
 /// The whole editor with its real skin, inside this process: on a fake desktop, with a fake controller plugged in and
 /// a home folder of its own. It needs no running test, so a benchmark may use it too.
 ///
@@ -31,8 +34,10 @@ public:
 
     // The user
 
-    /// Clicks on the visible descendant that has this text.
-    void ClickOnText(const Kio::LControl& within, const Kio::String& text);
+    /// The visible descendant that has this text. Throws when there is none.
+    Kio::LControl& FindText(const Kio::LControl& within, const Kio::String& text);
+    /// Clicks on it.
+    void ClickOnText(const Kio::LControl& within, const Kio::String& text) { Click(FindText(within, text)); }
     /// Clicks on a menu of the bar and then on one item after the other, each named by its text.
     void ChooseFromMenu(const Kio::String& menu, std::initializer_list<Kio::String> items);
     /// In the text box that has the focus.
