@@ -3,6 +3,7 @@
 #include "platform/graphics/Png.h"
 
 #include <csignal>
+#include <cstring>
 
 namespace Testing {
 
@@ -42,6 +43,9 @@ std::optional<Platform::PixelRect> FindDifference(const Platform::Image& one, co
     for (int y = 0; y < one.Height(); ++y) {
         const auto rowOne = one.Row(y);
         const auto rowOther = other.Row(y);
+        // Most rows are alike to the last bit, and a test is built without optimization.
+        if (std::memcmp(rowOne.data(), rowOther.data(), rowOne.size_bytes()) == 0)
+            continue;
         for (int x = 0; x < one.Width(); ++x) {
             if (((rowOne[static_cast<std::size_t>(x)] ^ rowOther[static_cast<std::size_t>(x)]) & kColorBits) == 0)
                 continue;

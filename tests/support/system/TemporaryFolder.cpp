@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,10 @@ TemporaryFolder::~TemporaryFolder()
 std::string ReadFile(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::ostringstream bytes;
+    // In blocks: screenshots are large, and tests are built without optimization.
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 void WriteFile(const fs::path& path, std::string_view contents)

@@ -36,8 +36,9 @@ int NumberAfter(const std::string& text, const std::string& label)
     return std::stoi(text.substr(text.find(label) + label.size()));
 }
 
-/// Decodes the file in which the server keeps its screen: big-endian words, a colour table, then the pixels.
-Platform::Image DecodeScreenDump(const std::string& dump)
+/// Decodes the part `area` of the file in which the server keeps its screen: big-endian words, a colour table, then
+/// the pixels. Nothing for an area that does not lie wholly on the screen.
+std::optional<Platform::Image> DecodeScreenDump(const std::string& dump, const Platform::PixelRect& area)
 {
     enum Word { kHeaderSize = 0, kWidth = 4, kHeight = 5, kBytesPerLine = 12, kColorCount = 19 };
     constexpr std::size_t kColorSize = 12;
@@ -45,25 +46,30 @@ Platform::Image DecodeScreenDump(const std::string& dump)
     const auto word = [&](Word index) {
         std::uint32_t value = 0;
         std::memcpy(&value, &dump.at(index * sizeof value), sizeof value);
-        return static_cast<std::size_t>(ntohl(value));
+        return static_cast<int>(ntohl(value));
     };
+    if (area.x < 0 || area.y < 0 || area.width <= 0 || area.height <= 0 || area.x + area.width > word(kWidth) ||
+        area.y + area.height > word(kHeight))
+        return std::nullopt;
 
-    Platform::Image screen(static_cast<int>(word(kWidth)), static_cast<int>(word(kHeight)));
-    const std::size_t firstPixel = word(kHeaderSize) + word(kColorCount) * kColorSize;
-    for (int y = 0; y < screen.Height(); ++y) {
-        const auto row = screen.Row(y);
-        std::memcpy(row.data(), &dump.at(firstPixel + static_cast<std::size_t>(y) * word(kBytesPerLine)),
+    Platform::Image picture(area.width, area.height);
+    const auto firstPixel = static_cast<std::size_t>(word(kHeaderSize) + word(kColorCount) * kColorSize);
+    for (int y = 0; y < area.height; ++y) {
+        const auto row = picture.Row(y);
+        const std::size_t line = static_cast<std::size_t>(area.y + y) * static_cast<std::size_t>(word(kBytesPerLine));
+        std::memcpy(row.data(), &dump.at(firstPixel + line + static_cast<std::size_t>(area.x) * sizeof(row[0])),
                     row.size_bytes());
         for (auto *pixel = row.data(), *end = pixel + row.size(); pixel != end; ++pixel)
             *pixel |= kOpaque;
     }
-    return screen;
+    return picture;
 }
 
 } // namespace
 
 VirtualDesktop::VirtualDesktop(const Options& options)
-    : mServer({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir", mFolder.GetPath(),
+    : mOptions(options),
+      mServer({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir", mFolder.GetPath(),
                "-screen", "0", std::to_string(options.width) + 'x' + std::to_string(options.height) + "x24"})
 {
     const std::optional<std::string> display = mServer.ReadLine();
@@ -180,10 +186,17 @@ void VirtualDesktop::Type(const std::string& text) const
 
 void VirtualDesktop::ChooseFile(const std::string& title, const std::filesystem::path& file) const
 {
+    // Pasted in one piece: typed, each letter would have the chooser complete the names of folders and files on the
+    // way, and GTK loses some of the texts of its completions.
+    const std::filesystem::path pasted = mFolder / "chosen path";
+    WriteFile(pasted, file.string());
+    const ChildProcess owner({"xclip", "-quiet", "-selection", "clipboard", pasted}, mEnvironment);
+    Await("the path on the clipboard", [&] { return TryRun({"xclip", "-selection", "clipboard", "-out"}) == file; });
+
     const WindowId chooser = WaitForFocus(title);
     Key("ctrl+l");
     Key("ctrl+a");
-    Type(file);
+    Key("ctrl+v");
 
     // The chooser ignores Return until it has looked at what was typed.
     Await('"' + title + "\" to accept " + file.string(), [&] {
@@ -198,12 +211,19 @@ void VirtualDesktop::ChooseFile(const std::string& title, const std::filesystem:
 
 Platform::Image VirtualDesktop::Screenshot() const
 {
-    return DecodeScreenDump(ReadFile(GetScreenFile()));
+    const std::string dump = ReadFile(GetScreenFile());
+    auto screen = DecodeScreenDump(dump, {0, 0, mOptions.width, mOptions.height});
+    if (!screen)
+        throw std::runtime_error("The screen cannot be read");
+    return std::move(*screen);
 }
 
 Platform::Image VirtualDesktop::Screenshot(const WindowId& window) const
 {
     const Platform::PixelRect area = GetClientArea(window);
+    if (auto picture = DecodeScreenDump(ReadFile(GetScreenFile()), area))
+        return std::move(*picture);
+    // Only partly on the screen.
     return Screenshot().Copy(area);
 }
 

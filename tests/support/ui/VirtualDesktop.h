@@ -59,6 +59,7 @@ public:
     std::filesystem::path GetScreenFile() const { return mFolder / "Xvfb_screen0"; }
 
 private:
+    const Options mOptions;
     TemporaryFolder mFolder;
     ChildProcess mServer;
     ChildProcess::Environment mEnvironment;

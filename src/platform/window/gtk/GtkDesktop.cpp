@@ -52,6 +52,10 @@ guint ButtonMaskOf(VirtualKey key)
 std::unique_ptr<Desktop> OpenDesktop(const std::string& programName)
 {
     g_set_prgname(programName.c_str());
+    // GLib builds its tables of file types at the first guess of a type, and builds them anew, losing the old ones,
+    // when the folders of those tables are first asked for, as the file chooser does after it has guessed. Asking
+    // first makes one build.
+    g_content_type_get_mime_dirs();
 
     // GTK would load the OpenGL driver just to choose a visual, which triples the memory and slows the start.
     // The setting is read once, and the programs that this one starts should not inherit it.
