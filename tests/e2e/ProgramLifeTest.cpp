@@ -169,8 +169,10 @@ TEST_F(ProgramLifeTest, HelpMenuShowsAboutAndOpensTheUserGuide)
     editor.desktop.WaitForFocus(RealEditor::kTitle);
 
     editor.ChooseFromMenu("Help", {"Open User Guide"});
-    EXPECT_TRUE(WaitUntil([&] { return exists(viewed); }));
-    EXPECT_EQ(ReadFile(viewed), ReadFile(BuiltProgram("Yorvo Lumet Editor - User Guide - v1.0.pdf")));
+    const std::string guide = ReadFile(BuiltProgram("Yorvo Lumet Editor - User Guide - v1.0.pdf"));
+    ASSERT_TRUE(guide.starts_with("%PDF-"));
+    // The viewer may still be writing its copy.
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(viewed) == guide; }));
 }
 
 TEST(ProgramWithoutDisplay, SaysSoAndFails)
