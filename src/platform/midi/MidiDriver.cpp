@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -11,9 +12,26 @@ namespace {
 /// Must not contain the controller's name, or a second editor would take this one for a controller.
 constexpr const char* kClientName = "lumet-editor";
 
+/// Holds a client to the end of the process.
+void KeepToTheEnd(std::shared_ptr<MidiClient> client)
+{
+    static auto* const kept = new std::vector<std::shared_ptr<MidiClient>>;
+    kept->push_back(std::move(client));
+}
+
 /// Keeps one client for as long as it works, because making one takes far longer than a transfer.
 class SystemMidiDriver final : public MidiDriver {
 public:
+    ~SystemMidiDriver() override
+    {
+        // A working client is not closed at exit, which would only hold the exit up while the sound system's threads
+        // are cancelled: the server and the kernel let go of a client whose process has ended. One that has stopped
+        // working is closed, which joins the threads it has left.
+        const std::scoped_lock lock(mMutex);
+        if (mClient && mClient->IsAlive())
+            KeepToTheEnd(std::move(mClient));
+    }
+
     MidiDeviceList ListDevices(MidiDirection direction) override
     {
         const auto client = GetClient();
