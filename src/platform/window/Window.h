@@ -85,7 +85,8 @@ public:
 
     /// Asks for OnPaint, after which this part of the frame is shown. May be called on any thread.
     virtual void Invalidate(const PixelRect& area) = 0;
-    /// Carries out the paint that is due without waiting for the event loop, if the window is on the screen.
+    /// Carries out the paint that is due without waiting for the event loop, if the window is shown. Until the window
+    /// manager has put the window up, this draws the frame that it is to show then.
     virtual void PaintNow() = 0;
 };
 

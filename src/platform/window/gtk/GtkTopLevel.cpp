@@ -258,8 +258,16 @@ void GtkTopLevel::Invalidate(const PixelRect& area)
 
 void GtkTopLevel::PaintNow()
 {
-    if (!mOnScreen || mDrawing)
+    if (mDrawing || !IsVisible())
         return;
+
+    if (!mOnScreen) {
+        // The window manager has yet to put the window up: meanwhile the frame is drawn and made ready to show.
+        mListener.OnPaint();
+        UpdateScreenImage();
+        gdk_display_flush(gdk_display_get_default());
+        return;
+    }
 
     GtkEventLoop& loop = mDesktop.GetEventLoop();
     // GTK offers no other way to paint ahead of its frame clock.
@@ -272,6 +280,14 @@ void GtkTopLevel::PaintNow()
 
 void GtkTopLevel::Present(std::shared_ptr<const Image> frame, std::span<const PixelRect> changed)
 {
+    // Past a few areas, one that covers the frame costs less to copy.
+    constexpr std::size_t kMaxUnsentAreas = 64;
+    if (!frame)
+        mUnsent.clear();
+    else if (frame != mFrame || mUnsent.size() + changed.size() > kMaxUnsentAreas)
+        mUnsent.assign(1, frame->Bounds());
+    else
+        mUnsent.insert(mUnsent.end(), changed.begin(), changed.end());
     mFrame = std::move(frame);
     // What a paint draws was invalidated before, and so is exposed already.
     if (mDrawing)
@@ -293,7 +309,17 @@ void GtkTopLevel::OnDraw(cairo_t* context)
         ShowFrame(context);
 }
 
-void GtkTopLevel::ShowFrame(cairo_t* context) const
+void GtkTopLevel::ShowFrame(cairo_t* context)
+{
+    if (!UpdateScreenImage()) {
+        PaintFrame(context);
+        return;
+    }
+    cairo_set_source_surface(context, mScreenImage.get(), 0, 0);
+    cairo_paint(context);
+}
+
+void GtkTopLevel::PaintFrame(cairo_t* context) const
 {
     // Seen without their alpha, the pixels go to the screen as a plain copy.
     const Owned<cairo_surface_t, cairo_surface_destroy> opaque(
@@ -303,6 +329,36 @@ void GtkTopLevel::ShowFrame(cairo_t* context) const
     cairo_set_source_surface(context, opaque.get(), 0, 0);
     cairo_paint(context);
     cairo_surface_finish(opaque.get());
+}
+
+bool GtkTopLevel::UpdateScreenImage()
+{
+    GdkWindow* window = gtk_widget_get_window(mCanvas);
+    if (!mFrame || !window)
+        return false;
+
+    const PixelSize size{mFrame->Width(), mFrame->Height()};
+    if (!mScreenImage || mScreenImageSize != size) {
+        mScreenImage.reset(gdk_window_create_similar_image_surface(window, CAIRO_FORMAT_RGB24, size.width, size.height,
+                                                                   mDesktop.GetScale()));
+        mScreenImageSize = size;
+        mUnsent.assign(1, mFrame->Bounds());
+        if (cairo_surface_status(mScreenImage.get()) != CAIRO_STATUS_SUCCESS) {
+            mScreenImage.reset();
+            return false;
+        }
+    }
+    if (mUnsent.empty())
+        return true;
+
+    const double scale = mDesktop.GetScale();
+    const Owned<cairo_t, cairo_destroy> context(cairo_create(mScreenImage.get()));
+    for (const PixelRect& area : mUnsent)
+        cairo_rectangle(context.get(), area.x / scale, area.y / scale, area.width / scale, area.height / scale);
+    cairo_clip(context.get());
+    PaintFrame(context.get());
+    mUnsent.clear();
+    return true;
 }
 
 void GtkTopLevel::OnMap(GdkEvent*)

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -72,7 +73,10 @@ private:
     void ConnectWindowSignals();
     void RequestGeometry(bool move, bool resize);
     void RestrictFunctions();
-    void ShowFrame(cairo_t* context) const;
+    void ShowFrame(cairo_t* context);
+    void PaintFrame(cairo_t* context) const;
+    /// Brings the screen's copy of the frame up to date. False when there is no memory for one.
+    bool UpdateScreenImage();
 
     void OnMap(GdkEvent* event);
     void OnUnmap(GdkEvent* event);
@@ -114,6 +118,11 @@ private:
 
     PixelRect mArea;
     std::shared_ptr<const Image> mFrame;
+    /// The frame as it goes to the screen, in memory that the display server shares when it runs on this machine.
+    Owned<cairo_surface_t, cairo_surface_destroy> mScreenImage;
+    PixelSize mScreenImageSize;
+    /// Where the frame has changed since the screen's copy was brought up to date.
+    std::vector<PixelRect> mUnsent;
     Cursor mCursor = Cursor::Arrow;
     bool mOnScreen = false;
     bool mDrawing = false;
