@@ -91,6 +91,8 @@ Result LApplication::RegisterControls()
     LRootModuleEngine::SetInstance(mEngine);
 
     ChooseSkinForScreen();
+    // Its images are decoded while the window and the controls are made.
+    LBitmap::DecodeAhead(GetControlFactory().GetCurrentSkinImages());
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "kioframework/utilities/graphics/Bitmap.h"
 
+#include "kioframework/files/File.h"
 #include "kioframework/utilities/graphics/BitmapData.h"
 #include "kioframework/utilities/graphics/Colorizer.h"
 #include "platform/graphics/Png.h"
@@ -28,6 +29,24 @@ TEST(Bitmap, ResourceIsFoundByItsFileNameAndSharedWhileHeld)
     EXPECT_EQ(LBitmap::LoadImageFile(L"::flag.small.png")->GetHandle(), handle);
     part.Reset();
     EXPECT_NE(LBitmap::LoadImageFile(L"::flag.small.png")->GetHandle(), handle);
+}
+
+TEST(Bitmap, ImageDecodedAheadIsTheOneThatLoads)
+{
+    const TemporaryFolder folder;
+    const String file = File::FromPath(folder.GetPath() / "ahead.png");
+    ASSERT_TRUE(Platform::SavePng(MakeImage({"RG"}), File::ToPath(file)));
+    const auto held = LBitmap::LoadImageFile(L"::flag.small.png");
+
+    const String names[] = {file, L"::flag.small.png", L"::missing.png", file};
+    LBitmap::DecodeAhead(names);
+    const auto ahead = LBitmap::LoadImageFile(file);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ToPicture(ahead->GetImage()), Picture{"RG"});
+    EXPECT_EQ(LBitmap::LoadImageFile(file), ahead);
+    EXPECT_EQ(LBitmap::LoadImageFile(L"::flag.small.png"), held);
+    EXPECT_FALSE(LBitmap::LoadImageFile(L"::missing.png"));
+    EXPECT_FALSE(LBitmap::LoadImageFile(L"::missing.png"));
 }
 
 TEST(Bitmap, FilesThatDifferInCaseAreToldApartAndOneFileHasOneBitmap)

@@ -71,5 +71,40 @@ TEST_F(ControlFactory, CurrentSkinIsAppliedToTopLevelControlsOnly)
     EXPECT_EQ(Pixel("box"), Color::kGreen);
 }
 
+TEST_F(ControlFactory, SkinImagesAreThoseItsLooksNameEachOnce)
+{
+    const std::string definitions = R"(<Colorizers><Colorizer Name='tint' ColorType='SolidFill' Color='0xFFFFFFFF'/>
+        </Colorizers><Parts>
+        <Part Name='one' Width='1' Height='1' ResizeType='Tile' ImageFile='one.png' ImageLocX='0' ImageLocY='0'/>
+        <Part Name='two' Width='1' Height='1' ResizeType='Tile' ImageFile='two.png' ImageLocX='0' ImageLocY='0'/>
+        <Part Name='masked' Width='1' Height='1' ResizeType='Tile' ColorizerName='tint'
+              ColorizerMaskFile='mask.png' MaskLocX='0' MaskLocY='0'/></Parts>
+        <Looks><Look Name='framed'><NonClientParts><NonClientPart Name='one' OffsetLeft='0' OffsetTop='0'/>
+        </NonClientParts><ClientPart Name='masked' OffsetLeft='0' OffsetTop='0' OffsetRight='0' OffsetBottom='0'/>
+        </Look><Look Name='plain'><ClientPart Name='two' OffsetLeft='0' OffsetTop='0' OffsetRight='0'
+        OffsetBottom='0'/></Look></Looks>
+        <LookLists><LookList Name='Framed_' NumLooks='2'><Look Name='framed' Index='1'/></LookList>
+        <LookList Name='Both' NumLooks='2'><Look Name='plain' Index='0'/><Look Name='framed' Index='1'/></LookList>
+        </LookLists>)";
+    const auto skin = [](const char* outer, const char* inner) {
+        return Skin{MainControl({{.name = "box",
+                                  .rect = {0, 0, 20, 20},
+                                  .looks = outer,
+                                  .children = {{.name = "inner", .rect = {0, 0, 5, 5}, .looks = inner}}}})};
+    };
+    OpenXml(SkinXml({skin("Framed_", "Framed_"), skin("Red", "Both")}, definitions));
+    const auto named = [](const std::vector<String>& sources) {
+        std::vector<String> names;
+        for (const String& source : sources)
+            names.push_back(source.Mid(source.FindLast(L'/') + 1));
+        std::ranges::sort(names);
+        return names;
+    };
+
+    EXPECT_EQ(named(Factory().GetCurrentSkinImages()), (std::vector<String>{L"mask.png", L"one.png"}));
+    Factory().SetCurrentSkinIndex(1);
+    EXPECT_EQ(named(Factory().GetCurrentSkinImages()), (std::vector<String>{L"mask.png", L"one.png", L"two.png"}));
+}
+
 } // namespace
 } // namespace Kio

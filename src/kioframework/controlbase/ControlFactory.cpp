@@ -156,6 +156,36 @@ RCPtr<LControlDescriptor> LControlFactory::FindDescriptor(const String& name) co
     return found != root->subControls.rend() ? *found : nullptr;
 }
 
+std::vector<String> LControlFactory::GetCurrentSkinImages() const
+{
+    std::vector<String> images;
+    const auto note = [&](const ImageLocation& location) {
+        if (!location.source.IsEmpty() && std::ranges::find(images, location.source) == images.end())
+            images.push_back(location.source);
+    };
+    const auto notePart = [&](const LVisualPartDescriptor& part) {
+        note(part.image);
+        note(part.mask);
+    };
+    const auto noteControl = [&](const auto& self, const LControlDescriptor& control) -> void {
+        for (const RCPtr<LLookDescriptor>& look : control.GetSkin().GetLooks()) {
+            if (!look)
+                continue;
+            if (look->clientPart)
+                notePart(*look->clientPart->part);
+            for (const ConstRCPtr<LDockedPart>& docked : look->nonClientParts)
+                notePart(*docked->part);
+            if (look->text)
+                notePart(*look->text->foregroundPart);
+        }
+        for (const RCPtr<LControlDescriptor>& child : control.subControls)
+            self(self, *child);
+    };
+    if (const LControlDescriptor* const root = GetCurrentSkinRoot())
+        noteControl(noteControl, *root);
+    return images;
+}
+
 Result LControlFactory::GetCurrentSkinFont(String& name, float& size, std::int32_t& style) const
 {
     const LControlDescriptor* const root = GetCurrentSkinRoot();

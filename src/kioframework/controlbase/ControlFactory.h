@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Kio {
 
@@ -69,6 +70,9 @@ public:
 
     /// The last top-level control of that name in the current skin, or null.
     RCPtr<LControlDescriptor> FindDescriptor(const String& name) const;
+
+    /// The image sources that the looks of the current skin name, each once.
+    std::vector<String> GetCurrentSkinImages() const;
 
     /// Replaces those of the three values that the current skin sets; S_FALSE when it sets none.
     Result GetCurrentSkinFont(String& name, float& size, std::int32_t& style) const;

@@ -220,7 +220,7 @@ void Canvas::DrawText(const ShapedText& text, int x, int y, Argb color)
 {
     if (std::abs(std::int64_t{x}) > kMaxCoordinate || std::abs(std::int64_t{y}) > kMaxCoordinate)
         return;
-    const PixelRect& ink = text.mInk;
+    const PixelRect& ink = text.GetInk();
     DrawClipped({x + ink.x, y + ink.y, ink.width, ink.height}, color, [&](cairo_t* context) {
         cairo_move_to(context, x, y);
         text.Show(context);

@@ -150,13 +150,8 @@ bool ShapedText::ShapeInOneFont(std::string_view text, const FontRequest& font)
     pango_shape_with_flags(text.data(), static_cast<int>(text.size()), text.data(), static_cast<int>(text.size()),
                            &analysis, glyphs.get(), PANGO_SHAPE_ROUND_POSITIONS);
 
-    PangoRectangle ink;
-    PangoRectangle logical;
-    pango_glyph_string_extents(glyphs.get(), chosen.get(), &ink, &logical);
-    mAdvance = pango_units_to_double(logical.width);
-    mBaseline = pango_units_to_double(-logical.y);
-    pango_extents_to_pixels(&ink, nullptr);
-    mInk = WithInkMargin(ink);
+    // The advances come from shaping. The outlines, which the ink needs, are loaded only for text that is drawn.
+    mAdvance = pango_units_to_double(pango_glyph_string_get_width(glyphs.get()));
     mFont.reset(chosen.release());
     mGlyphs.reset(glyphs.release());
     return true;
@@ -179,6 +174,17 @@ void ShapedText::ShapeInLayout(std::string_view text, const FontRequest& font)
     pango_extents_to_pixels(&ink, nullptr);
     ink.y -= static_cast<int>(mBaseline); // From the top of the layout to the baseline.
     mInk = WithInkMargin(ink);
+}
+
+const PixelRect& ShapedText::GetInk() const
+{
+    if (!mInk) {
+        PangoRectangle ink;
+        pango_glyph_string_extents(mGlyphs.get(), mFont.get(), &ink, nullptr);
+        pango_extents_to_pixels(&ink, nullptr);
+        mInk = WithInkMargin(ink);
+    }
+    return *mInk;
 }
 
 void ShapedText::Show(cairo_t* context) const

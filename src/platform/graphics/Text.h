@@ -3,6 +3,7 @@
 #include "platform/graphics/Pixels.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,8 @@ private:
     /// takes milliseconds for each new font. False, with nothing changed, for text that needs more.
     bool ShapeInOneFont(std::string_view text, const FontRequest& font);
     void ShapeInLayout(std::string_view text, const FontRequest& font);
+    /// Holds all that the text paints; from the start of the baseline.
+    const PixelRect& GetInk() const;
     /// Draws with the start of the baseline at the current point.
     void Show(_cairo* context) const;
 
@@ -74,7 +77,7 @@ private:
     std::unique_ptr<_PangoGlyphString, GlyphsDeleter> mGlyphs;
     double mAdvance = 0;
     double mBaseline = 0; ///< From the top of the layout.
-    PixelRect mInk;       ///< Holds all that the text paints; from the start of the baseline.
+    mutable std::optional<PixelRect> mInk;
 };
 
 } // namespace Platform

@@ -8,6 +8,7 @@
 #include "platform/graphics/Png.h"
 #include "platform/system/Resources.h"
 
+#include <future>
 #include <map>
 
 namespace Kio {
@@ -22,6 +23,8 @@ constexpr std::string_view kResourceType = "GDIPLUS";
 /// The loaded bitmaps by key; each entry is an internal reference.
 struct Registry {
     std::map<String, RCPtr<LBitmap>> bitmaps;
+    /// Images that other threads are decoding, by key.
+    std::map<String, std::future<std::optional<Platform::Image>>> decoding;
 
     static Registry& Get()
     {
@@ -88,12 +91,19 @@ LBitmap::LBitmap(RCPtr<LBitmap> parent, const LIntRect& sourceRect)
 
 RCPtr<LBitmap> LBitmap::LoadImageFile(const String& name)
 {
-    auto& bitmaps = Registry::Get().bitmaps;
+    Registry& registry = Registry::Get();
+    auto& bitmaps = registry.bitmaps;
     const String key = MakeRegistryKey(name);
     if (const auto entry = bitmaps.find(key); entry != bitmaps.end())
         return entry->second;
 
-    std::optional<Platform::Image> image = Decode(name);
+    std::optional<Platform::Image> image;
+    if (const auto ahead = registry.decoding.find(key); ahead != registry.decoding.end()) {
+        image = ahead->second.get();
+        registry.decoding.erase(ahead);
+    } else {
+        image = Decode(name);
+    }
     if (!image)
         return nullptr;
     RCPtr<LBitmap> bitmap = MakeRC<LBitmap>(std::move(*image));
@@ -102,6 +112,16 @@ RCPtr<LBitmap> LBitmap::LoadImageFile(const String& name)
     bitmaps.emplace(key, bitmap);
     bitmap->AddToRefCount(1);
     return bitmap;
+}
+
+void LBitmap::DecodeAhead(std::span<const String> names)
+{
+    Registry& registry = Registry::Get();
+    for (const String& name : names) {
+        String key = MakeRegistryKey(name);
+        if (!registry.bitmaps.contains(key) && !registry.decoding.contains(key))
+            registry.decoding.emplace(std::move(key), std::async(std::launch::async, Decode, name));
+    }
 }
 
 Result LBitmap::Detach()

@@ -24,6 +24,10 @@ public:
     /// KNOB_PNG. Everyone who loads a name while another still holds it gets the same object. Null on failure.
     static RCPtr<LBitmap> LoadImageFile(const String& name);
 
+    /// Decodes these images on threads of their own, for `LoadImageFile` to take when it first asks for them. Those
+    /// that are loaded or under way already are left alone.
+    static void DecodeAhead(std::span<const String> names);
+
     /// These throw a runtime error unless width and height are positive, and a domain error for any gradient.
     static RCPtr<LBitmap> CreateFilledBitmap(const LIntPoint& size, const LColor& color);
     static RCPtr<LBitmap> CreateColorizedBitmap(const LColorizer& colorizer, float factor, const LIntPoint& size);

@@ -262,10 +262,11 @@ void GtkTopLevel::PaintNow()
         return;
 
     if (!mOnScreen) {
-        // The window manager has yet to put the window up: meanwhile the frame is drawn and made ready to show.
+        // The window manager has yet to put the window up. It is told to now, and meanwhile the frame is drawn and
+        // made ready to show.
+        gdk_display_flush(gdk_display_get_default());
         mListener.OnPaint();
         UpdateScreenImage();
-        gdk_display_flush(gdk_display_get_default());
         return;
     }
 
