@@ -1,7 +1,10 @@
 #include "platform/graphics/Image.h"
 
 #include <cairo.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 
@@ -38,6 +41,19 @@ Image::Image(cairo_surface_t* surface)
       mWidth(cairo_image_surface_get_width(surface)),
       mHeight(cairo_image_surface_get_height(surface))
 {
+}
+
+void Image::ReserveMemory() const
+{
+#ifdef MADV_POPULATE_WRITE
+    // Only whole pages inside the pixels.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(mPixels);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + static_cast<std::uintptr_t>(Stride()) * mHeight) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
 }
 
 std::span<const PremultipliedArgb> Image::Row(int y) const

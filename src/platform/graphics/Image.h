@@ -41,6 +41,10 @@ public:
     /// A new image with the pixels of `area`; transparent where that lies outside this image.
     [[nodiscard]] Image Copy(const PixelRect& area) const;
 
+    /// Has the system give the pixels their memory now rather than page by page as they are first written. May run on
+    /// another thread while no other uses the image. Does nothing where the system cannot.
+    void ReserveMemory() const;
+
     /// For the platform layer: the Cairo surface over the pixels, still owned by the image.
     [[nodiscard]] _cairo_surface* NativeSurface() const { return mSurface.get(); }
 

@@ -15,6 +15,26 @@ LGDIRenderContextInfo::LGDIRenderContextInfo(const LIntRect& viewport, Platform:
     : LRenderContextInfo(viewport, window, offscreen)
 {
     MakeSurface();
+    if (window && !offscreen)
+        mReserving = std::jthread([surface = mSurface] { surface->ReserveMemory(); });
+}
+
+void LGDIRenderContextInfo::WaitForMemory() const
+{
+    if (mReserving.joinable())
+        mReserving.join();
+}
+
+Platform::Image& LGDIRenderContextInfo::GetSurface()
+{
+    WaitForMemory();
+    return *mSurface;
+}
+
+const Platform::Image& LGDIRenderContextInfo::GetSurface() const
+{
+    WaitForMemory();
+    return *mSurface;
 }
 
 LIntPoint LGDIRenderContextInfo::GetMaxSurfaceSize() const
@@ -36,6 +56,7 @@ void LGDIRenderContextInfo::MakeSurface()
 
 void LGDIRenderContextInfo::BeginFrame()
 {
+    WaitForMemory();
     if (GetWantedSurfaceSize() != LIntPoint{mSurface->Width(), mSurface->Height()})
         MakeSurface();
     else if (IsWhollyDirty())
@@ -56,6 +77,7 @@ void LGDIRenderContextInfo::EndFrame()
 
 bool LGDIRenderContextInfo::MovePicture(const LIntPoint& offset)
 {
+    WaitForMemory();
     const Platform::Image picture = mSurface->Copy(mSurface->Bounds());
     mSurface->Fill(mSurface->Bounds(), kTransparent);
     Platform::Canvas canvas(*mSurface);

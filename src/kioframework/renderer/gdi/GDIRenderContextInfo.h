@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace Kio {
 
@@ -17,8 +18,8 @@ public:
     LIntPoint GetMaxSurfaceSize() const override;
 
     /// Of the viewport's size, but at least one pixel.
-    Platform::Image& GetSurface() { return *mSurface; }
-    const Platform::Image& GetSurface() const { return *mSurface; }
+    Platform::Image& GetSurface();
+    const Platform::Image& GetSurface() const;
 
     /// Starts on a blank surface when the viewport has another size or is wholly dirty. Since the window serves
     /// exposures from this same surface, its frame is confined to the dirty rectangles, if any are given.
@@ -34,8 +35,11 @@ public:
 private:
     LIntPoint GetWantedSurfaceSize() const;
     void MakeSurface();
+    void WaitForMemory() const;
 
     std::shared_ptr<Platform::Image> mSurface;
+    /// Gets a window's first surface its memory while the window is made.
+    mutable std::jthread mReserving;
     std::optional<Platform::Canvas> mCanvas;
 };
 
