@@ -55,6 +55,23 @@ TEST_F(RootWindowTest, OnlyWhatWasInvalidatedIsPainted)
     EXPECT_THAT(Window().lastChange, UnorderedElementsAre(PixelRect{390, 0, 10, 5}, PixelRect{390, 5, 10, 15}));
 }
 
+TEST_F(RootWindowTest, WhatIsInvalidatedWhileAllIsDirtyPaintsAsTheWholeAndAfterwardsAsItself)
+{
+    OpenPair();
+    Root().InvalidateClientArea();
+    Window().invalid = false;
+    Root().Invalidate({10, 10, 20, 20});
+    Root().Invalidate({-5, 700, 30, 100});
+    EXPECT_FALSE(Window().invalid); // The window was told of the whole already.
+    Window().listener.OnPaint();
+    EXPECT_THAT(Window().lastChange, ElementsAre(PixelRect{0, 0, kWindowWidth, kWindowHeight}));
+
+    Root().Invalidate({10, 10, 20, 20});
+    EXPECT_TRUE(Window().invalid);
+    Paint();
+    EXPECT_THAT(Window().lastChange, ElementsAre(PixelRect{10, 10, 20, 20}));
+}
+
 TEST_F(RootWindowTest, EverythingIsPaintedAfterEventsThatMayHaveSpoiledThePicture)
 {
     OpenPair();

@@ -160,6 +160,8 @@ private:
     IWindowOSServices* mServices;
     LIntRect mClientRect{0, 0, 1024, 768};
     RectRegion mDirtyRegion;
+    /// The client area, when all of it is in the dirty region.
+    std::optional<LIntRect> mWhollyDirty;
     bool mFullRepaintPending = false;
 
     RCPtr<LControl> mFocusControl;

@@ -10,13 +10,18 @@ void LRootWindow::Invalidate(const LIntRect& rect)
 {
     // The lock also keeps the native window from going away under a caller on another thread.
     const std::scoped_lock lock(mLock);
-    const LIntRect visible = rect.Intersection(LIntRect::FromOriginAndSize({}, mClientRect.Size()));
-    if (visible.IsEmpty())
+    const LIntRect whole = LIntRect::FromOriginAndSize({}, mClientRect.Size());
+    const LIntRect visible = rect.Intersection(whole);
+    // Once all is dirty, as while a window's controls are made, no rectangle adds to that.
+    if (visible.IsEmpty() || mWhollyDirty == whole)
         return;
 
     mDirtyRegion.AddRect(visible);
-    if (mServices)
+    if (mServices) {
         mServices->InvalidateRect(visible);
+        if (visible == whole)
+            mWhollyDirty = whole;
+    }
 }
 
 void LRootWindow::InvalidateClientArea()
@@ -37,6 +42,7 @@ RectRegion LRootWindow::TakeDirtyRegion()
         InvalidateClientArea();
 
     const std::scoped_lock lock(mLock);
+    mWhollyDirty.reset();
     return std::exchange(mDirtyRegion, {});
 }
 
