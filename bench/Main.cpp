@@ -16,7 +16,9 @@ using namespace std::chrono_literals;
 
 constexpr int kRepaints = 60;
 constexpr int kReceives = 20;
-constexpr int kStarts = 7;
+/// Starts vary by a fifth from one to the next on a shared machine, so the medians need many.
+constexpr int kStarts = 15;
+constexpr int kIdleRuns = 3;
 constexpr auto kIdleTime = 10s;
 
 constexpr double kStartBound = 1.5;
@@ -50,7 +52,8 @@ OnDesktop MeasureOnDesktop(Platform::PixelSize windowSize)
     RunProgram(desktop, screen, baseline);
     OnDesktop runs;
     for (int count = 0; count < kStarts; ++count) {
-        runs.editor.push_back(RunProgram(desktop, screen, editor, kIdleTime));
+        runs.editor.push_back(
+            RunProgram(desktop, screen, editor, count < kIdleRuns ? std::optional(kIdleTime) : std::nullopt));
         runs.baseline.push_back(RunProgram(desktop, screen, baseline));
     }
     return runs;
@@ -120,9 +123,10 @@ Report MakeReport(const InProcess& inProcess, const OnDesktop& onDesktop)
     ratioRow("receive a favorite, command to result", inProcess.receives.editor, inProcess.receives.bare,
              "bare JACK round trip", kReceiveBound, "at most 3 times");
 
-    const double share = MedianOf(onDesktop.editor, [](const ProgramRun& run) { return run.idle->coreShare; });
-    const double changes = MedianOf(onDesktop.editor, [](const ProgramRun& run) { return run.idle->screenChanges; });
-    const double writes = MedianOf(onDesktop.editor, [](const ProgramRun& run) { return run.idle->writes; });
+    const std::vector<ProgramRun> idle(onDesktop.editor.begin(), onDesktop.editor.begin() + kIdleRuns);
+    const double share = MedianOf(idle, [](const ProgramRun& run) { return run.idle->coreShare; });
+    const double changes = MedianOf(idle, [](const ProgramRun& run) { return run.idle->screenChanges; });
+    const double writes = MedianOf(idle, [](const ProgramRun& run) { return run.idle->writes; });
     report.Add({"ten seconds idle",
                 Format(share * kPercent, 3, "% of a core") + ", " + Format(changes, 0) + " paints, " +
                     Format(writes, 0) + " writes",
