@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <stdexcept>
@@ -47,12 +48,12 @@ void Image::ReserveMemory() const
 {
 #ifdef MADV_POPULATE_WRITE
     // Only whole pages inside the pixels.
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(mPixels);
-    const std::uintptr_t first = (start + page - 1) / page * page;
-    const std::uintptr_t end = (start + static_cast<std::uintptr_t>(Stride()) * mHeight) / page * page;
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto* const start = reinterpret_cast<std::byte*>(mPixels);
+    const std::size_t size = static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(mHeight);
+    const std::size_t skip = (page - reinterpret_cast<std::uintptr_t>(start) % page) % page;
+    if (const std::size_t length = size > skip ? (size - skip) / page * page : 0; length > 0)
+        madvise(start + skip, length, MADV_POPULATE_WRITE);
 #endif
 }
 
