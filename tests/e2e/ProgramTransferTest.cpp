@@ -102,12 +102,16 @@ using WiredProgramTest = ProgramTransferTest;
 
 TEST_F(WiredProgramTest, WindowReceivesAndSendsAlsoAfterThePlugComesBack)
 {
+    const auto receiveAndSend = [&](int from, int to) {
+        const Bytes favorite = controller.GetFavorite(from);
+        Receive(from);
+        EXPECT_TRUE(editor.Shows(favorite));
+        Send(to);
+        EXPECT_EQ(TakeStore(), std::pair(to, favorite));
+        return favorite;
+    };
     editor.Start();
-    const Bytes second = controller.GetFavorite(2);
-    Receive(2);
-    EXPECT_TRUE(editor.Shows(second));
-    Send(6);
-    EXPECT_EQ(TakeStore(), std::pair(6, second));
+    const Bytes second = receiveAndSend(2, 6);
 
     controller.Unplug();
     Expect(GetBankButtonPath(3, "/recButton"), "Retrieve Favorite Error");
@@ -115,11 +119,7 @@ TEST_F(WiredProgramTest, WindowReceivesAndSendsAlsoAfterThePlugComesBack)
     EXPECT_TRUE(editor.Shows(second));
 
     controller.PlugIn();
-    const Bytes third = controller.GetFavorite(3);
-    Receive(3);
-    EXPECT_TRUE(editor.Shows(third));
-    Send(0);
-    EXPECT_EQ(TakeStore(), std::pair(0, third));
+    receiveAndSend(3, 0);
 }
 
 } // namespace
