@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace Kio {
 
@@ -159,8 +160,9 @@ RCPtr<LControlDescriptor> LControlFactory::FindDescriptor(const String& name) co
 std::vector<String> LControlFactory::GetCurrentSkinImages() const
 {
     std::vector<String> images;
+    std::set<String> noted;
     const auto note = [&](const ImageLocation& location) {
-        if (!location.source.IsEmpty() && std::ranges::find(images, location.source) == images.end())
+        if (!location.source.IsEmpty() && noted.insert(location.source).second)
             images.push_back(location.source);
     };
     const auto notePart = [&](const LVisualPartDescriptor& part) {
