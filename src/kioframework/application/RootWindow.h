@@ -63,6 +63,8 @@ public:
 
     void Invalidate(const LIntRect& rect);
     void InvalidateClientArea();
+    /// True while all of the client area is to be repainted, so that no further area adds to that.
+    bool IsWhollyDirty() const;
     /// Has the next paint begin by invalidating everything.
     void RequestFullRepaint() { mFullRepaintPending = true; }
     /// Repaints everything at once.
@@ -156,7 +158,7 @@ private:
     RCPtr<LControl> mMainControl;
 
     /// Guards the dirty region, and the changes of the two fields that Invalidate reads on other threads.
-    Mutex mLock;
+    mutable Mutex mLock;
     IWindowOSServices* mServices;
     LIntRect mClientRect{0, 0, 1024, 768};
     RectRegion mDirtyRegion;

@@ -24,6 +24,12 @@ void LRootWindow::Invalidate(const LIntRect& rect)
     }
 }
 
+bool LRootWindow::IsWhollyDirty() const
+{
+    const std::scoped_lock lock(mLock);
+    return mWhollyDirty && *mWhollyDirty == LIntRect::FromOriginAndSize({}, mClientRect.Size());
+}
+
 void LRootWindow::InvalidateClientArea()
 {
     Invalidate(LIntRect::FromOriginAndSize({}, GetClientSize()));

@@ -98,6 +98,9 @@ Result LControl::InvalidateInParent(const LRect& rect, bool clip)
 {
     if (!IsVisible(false) || rect.IsEmpty())
         return S_FALSE;
+    // Outside a window, or while all of it is to be repainted, as while its controls are made, the way up adds nothing.
+    if (const LRootWindow* window = GetRootWindow(); !window || window->IsWhollyDirty())
+        return S_OK;
 
     // From the first control that floats upwards, no ancestor hides anything.
     const LRect inParent = rect.Translated(ToParentCoordinates());
