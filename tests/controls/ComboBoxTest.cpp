@@ -164,6 +164,19 @@ TEST_F(ComboBoxTest, WheelStepsThroughEveryItemOfALongList)
     ExpectClosedOn(100, 1);
 }
 
+TEST_F(ComboBoxTest, ListMakesItsRowsWhenItFirstDropsDownAndScrollsAsIfItHadThem)
+{
+    OpenCombo(128);
+    Box().SetSelectedIndex(9);
+    ExpectClosedOn(9, 1);
+    EXPECT_EQ(Items().GetRowCount(), 1);
+
+    Click(Box());
+    EXPECT_EQ(RowTexts(Items()), "4 5 6 7 8 9");
+    Click(Row(1));
+    ExpectClosedOn(5, 2);
+}
+
 TEST_F(ComboBoxTest, BarScrollsALongListAndLeavesItOpen)
 {
     OpenCombo(128);

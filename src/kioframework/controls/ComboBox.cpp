@@ -56,6 +56,7 @@ Result LComboBox::Initialize()
     SubscribeToParts();
     mList->SetSelectOnHover(true);
     mList->SetVisible(false);
+    mList->HoldBackRows(true);
     LoadItems();
     return S_OK;
 }
@@ -160,7 +161,12 @@ Result LComboBox::ShowDropDown(bool show)
     if (show && GetParent()) {
         Distribute(NID_DROPDOWN_OPENING);
         PlaceList();
-        SelectShownTextInList();
+    }
+    if (show) {
+        // For the room that the list drops down into.
+        mList->HoldBackRows(false);
+        if (GetParent())
+            SelectShownTextInList();
     }
 
     mList->SetVisible(show);

@@ -167,6 +167,11 @@ public:
     /// Scrolls the item, or for a hidden one its neighbour, into view. S_FALSE when there is nothing to show.
     Result EnsureVisible(std::int32_t index);
 
+    /// A list that its owner keeps hidden until it drops down need not make its rows before then: while it holds them
+    /// back, it has only the row that measures its items, and counts the others as rows of the template's height.
+    /// Letting them go makes them.
+    void HoldBackRows(bool hold);
+
     /// Cuts the height and its limits down to whole rows plus the frame. The height as set counts without the frame.
     void SnapHeightToRows();
 
@@ -327,6 +332,7 @@ private:
 
     bool mSelectsOnHover = false;
     bool mSortsOnInsert = false;
+    bool mHoldsBackRows = false;
     bool mIsFillingRows = false;
     bool mIsApplyingSkin = false;
     bool mIsUpdatingInBulk = false;

@@ -84,6 +84,8 @@ std::int32_t LListBox::CountWholeRows() const
         room -= row->GetHeight();
         count += room >= 0 ? 1 : 0;
     }
+    if (mHoldsBackRows && room > 0)
+        count += static_cast<std::int32_t>(room / mRowHeight);
     return std::max(count, 1);
 }
 

@@ -7,6 +7,7 @@
 #include "kioframework/utilities/storage/Holder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Kio {
 
@@ -164,9 +165,15 @@ void LListBox::OnChildLayoutChanged(LControl& child, std::int32_t index)
     LScrollView::OnChildLayoutChanged(child, index);
 }
 
+void LListBox::HoldBackRows(bool hold)
+{
+    if (std::exchange(mHoldsBackRows, hold) && !hold)
+        FillRows();
+}
+
 void LListBox::FillRows()
 {
-    if (!mTemplate || mIsFillingRows || mIsApplyingSkin)
+    if (!mTemplate || mIsFillingRows || mIsApplyingSkin || (mHoldsBackRows && !mRows.empty()))
         return;
 
     const ScopedFlag filling(mIsFillingRows);
