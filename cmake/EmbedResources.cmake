@@ -40,3 +40,25 @@ function(embed_resources program)
         INCLUDE_DIRECTORIES "${Gio_INCLUDE_DIRS}")
     target_link_libraries(${program} PRIVATE ${Gio_LINK_LIBRARIES})
 endfunction()
+
+# embed_gtk_theme(<target> NAME <theme> FILE <stylesheet>)
+#
+# Builds the stylesheet into the target as a theme that GTK finds among the themes built into it, once the target has
+# called the C function `<theme in lower case>_theme_register_resource()`.
+function(embed_gtk_theme target)
+    cmake_parse_arguments(PARSE_ARGV 1 theme "" "NAME;FILE" "")
+    cmake_path(ABSOLUTE_PATH theme_FILE)
+    string(TOLOWER "${theme_NAME}_theme" symbol)
+    set(stem ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol})
+    file(CONFIGURE OUTPUT ${stem}.xml @ONLY CONTENT "<gresources><gresource prefix=\"/org/gtk/libgtk/theme/\
+@theme_NAME@\">\n<file alias=\"gtk.css\"><![CDATA[${theme_FILE}]]></file>\n</gresource></gresources>\n")
+    add_custom_command(OUTPUT ${stem}.c
+        COMMAND ${GLIB_COMPILE_RESOURCES} --generate-source --internal --manual-register --c-name=${symbol}
+                --target=${stem}.c ${stem}.xml
+        DEPENDS ${stem}.xml ${theme_FILE}
+        COMMENT "Embedding the GTK theme ${theme_NAME}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${stem}.c)
+    set_source_files_properties(${stem}.c PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON
+        INCLUDE_DIRECTORIES "${Gio_INCLUDE_DIRS}")
+endfunction()

@@ -13,6 +13,7 @@
 #include "support/ui/TestApplication.h"
 #include "support/ui/TestSkin.h"
 
+#include <gtk/gtk.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -180,6 +181,8 @@ private:
             std::thread([&] { root.Invalidate({30, 30, 10, 10}); }).join();
         } else if (command == "wait") {
             root.GetMainControl()->FindChild<LReporter>(L"pad")->WaitAMoment();
+        } else if (command == "style") {
+            ReportStyle();
         } else if (command == "splash") {
             StartSplash();
         } else if (command == "unsplash") {
@@ -188,6 +191,17 @@ private:
         } else {
             mDesktop.GetEventLoop().Quit();
         }
+    }
+
+    /// How GTK would style a button of its own, and the theme that programs started from here would be told to use.
+    static void ReportStyle()
+    {
+        GtkWidget* button = g_object_ref_sink(gtk_button_new());
+        GtkBorder padding{};
+        gtk_style_context_get_padding(gtk_widget_get_style_context(button), GTK_STATE_FLAG_NORMAL, &padding);
+        g_object_unref(button);
+        const char* theme = g_getenv("GTK_THEME");
+        Report("style", padding.left, theme ? theme : "(none)");
     }
 
     static void ChooseFile(bool save, const String& folder)

@@ -230,6 +230,23 @@ TEST_F(RealWindowTest, MessageBoxGivesTheAnswer)
     }
 }
 
+TEST_F(RealWindowTest, GtkTakesTheDesktopsThemeForItsFirstDialogAndHandsNoThemeOn)
+{
+    Start();
+    EXPECT_EQ(Ask("style", "style"), "style 0 (none)");
+    probe->WriteLine("box 16");
+    screen->WaitForFocus("Question");
+    screen->Key("Escape");
+    ReadUntil("answer");
+    EXPECT_THAT(Ask("style", "style"), testing::MatchesRegex("style [1-9][0-9]* \\(none\\)"));
+}
+
+TEST_F(RealWindowTest, ThemeThatTheUserNamesHoldsFromTheStart)
+{
+    Start({.width = 1000, .height = 800}, {{"GTK_THEME", "Adwaita"}});
+    EXPECT_THAT(Ask("style", "style"), testing::MatchesRegex("style [1-9][0-9]* Adwaita"));
+}
+
 TEST_F(RealWindowTest, SaveChooserAddsTheExtensionBeforeItAsksAboutReplacing)
 {
     Start();

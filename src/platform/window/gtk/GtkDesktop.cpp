@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -49,6 +50,8 @@ guint ButtonMaskOf(VirtualKey key)
 
 } // namespace
 
+extern "C" void lumetstandin_theme_register_resource();
+
 std::unique_ptr<Desktop> OpenDesktop(const std::string& programName)
 {
     g_set_prgname(programName.c_str());
@@ -60,17 +63,40 @@ std::unique_ptr<Desktop> OpenDesktop(const std::string& programName)
     // GTK would load the OpenGL driver just to choose a visual, which triples the memory and slows the start.
     // The setting is read once, and the programs that this one starts should not inherit it.
     constexpr char kGlSetting[] = "GDK_GL";
-    const bool userChose = g_getenv(kGlSetting) != nullptr;
-    if (!userChose)
+    const bool userChoseGl = g_getenv(kGlSetting) != nullptr;
+    if (!userChoseGl)
         g_setenv(kGlSetting, "disable", true);
-    const bool connected = gtk_init_check(nullptr, nullptr);
-    if (!userChose)
-        g_unsetenv(kGlSetting);
 
-    return connected ? std::make_unique<GtkDesktop>() : nullptr;
+    // Reading the desktop's theme takes GTK tens of milliseconds, and it would do so before the first frame, although
+    // the program's windows draw every pixel themselves. It reads a theme of no styles instead; the desktop's follows
+    // when the first of GTK's dialogs is to open.
+    constexpr char kThemeSetting[] = "GTK_THEME";
+    const bool userChoseTheme = g_getenv(kThemeSetting) != nullptr;
+    if (!userChoseTheme) {
+        lumetstandin_theme_register_resource();
+        g_setenv(kThemeSetting, "LumetStandIn", true);
+    }
+
+    const bool connected = gtk_init_check(nullptr, nullptr);
+    if (connected)
+        gtk_settings_get_default();
+    for (const auto& [setting, userChose] : {std::pair(kGlSetting, userChoseGl), {kThemeSetting, userChoseTheme}}) {
+        if (!userChose)
+            g_unsetenv(setting);
+    }
+    return connected ? std::make_unique<GtkDesktop>(!userChoseTheme) : nullptr;
 }
 
-GtkDesktop::GtkDesktop() : mScale(MainScale()), mGlobalPositions(IsX11()) {}
+GtkDesktop::GtkDesktop(bool standInTheme) : mScale(MainScale()), mGlobalPositions(IsX11()), mStandInTheme(standInTheme)
+{
+}
+
+void GtkDesktop::UseDesktopTheme()
+{
+    // GTK reads the theme anew whenever its name may have changed.
+    if (std::exchange(mStandInTheme, false))
+        g_object_notify(G_OBJECT(gtk_settings_get_default()), "gtk-theme-name");
+}
 
 Clipboard& GtkDesktop::GetClipboard()
 {
@@ -173,11 +199,13 @@ KeyState GtkDesktop::GetKeyState(VirtualKey key) const
 
 Answer GtkDesktop::ShowMessageBox(const MessageBox& box, Window* owner)
 {
+    UseDesktopTheme();
     return RunMessageBox(box, GtkTopLevel::NativeOf(owner));
 }
 
 std::vector<std::filesystem::path> GtkDesktop::ChooseFiles(const FileChooser& chooser, Window* owner)
 {
+    UseDesktopTheme();
     return RunFileChooser(chooser, GtkTopLevel::NativeOf(owner));
 }
 

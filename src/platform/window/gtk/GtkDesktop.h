@@ -14,7 +14,8 @@ class GtkTopLevel;
 /// The desktop as GTK 3 presents it, under X11 or Wayland. GTK must be initialized first.
 class GtkDesktop final : public Desktop {
 public:
-    GtkDesktop();
+    /// With `standInTheme`, GTK has read a theme of no styles in place of the desktop's.
+    explicit GtkDesktop(bool standInTheme);
 
     GtkEventLoop& GetEventLoop() override { return mLoop; }
     Clipboard& GetClipboard() override;
@@ -41,6 +42,8 @@ public:
     bool IsPointerVisible() const { return mPointerVisible; }
     GtkKeyboard& GetKeyboard() { return mKeyboard; }
     void Forget(GtkTopLevel& window) { std::erase(mWindows, &window); }
+    /// Has GTK read the desktop's theme, which its own widgets need, if it has not yet.
+    void UseDesktopTheme();
 
 private:
     PixelRect ToDevice(const GdkRectangle& area) const;
@@ -48,6 +51,7 @@ private:
     const int mScale;
     const bool mGlobalPositions;
     bool mPointerVisible = true;
+    bool mStandInTheme;
     GtkEventLoop mLoop;
     GtkKeyboard mKeyboard;
     std::optional<GtkSystemClipboard> mClipboard;
