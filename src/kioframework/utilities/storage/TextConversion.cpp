@@ -58,6 +58,9 @@ struct Decoded {
 Decoded DecodeUtf8(const char* source, const char* end)
 {
     const auto lead = static_cast<std::uint8_t>(*source);
+    // Most text is ASCII.
+    if (lead < kLowestCodePoints[1])
+        return {ConversionResult::Complete, lead, 1};
     const int leadingOnes = std::countl_one(lead);
     const int length = std::clamp(leadingOnes, 1, kMaxAnnouncedLength);
     if (length > end - source)
