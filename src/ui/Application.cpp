@@ -35,9 +35,9 @@ Result LoadStringsAndSkins(LControlFactory& factory, const String& folder, std::
         return folder == LControlFactory::kResourcePrefix ? folder + resource : folder + L'/' + file;
     };
     factory.SetSourcePrefix(folder);
-    const Result result = factory.LoadStringTables(source(L"APP_STRINGS", L"StringTables.xml"),
-                                                   source(L"FRAMEWORK_STRINGS", L"FrameworkStrings.xml"), localeId);
-    return Failed(result) ? result : factory.LoadSkins(source(L"APP_SKINS", L"Skins.xml"));
+    return factory.LoadStringTablesAndSkins(source(L"APP_STRINGS", L"StringTables.xml"),
+                                            source(L"FRAMEWORK_STRINGS", L"FrameworkStrings.xml"),
+                                            source(L"APP_SKINS", L"Skins.xml"), localeId);
 }
 
 // Life

@@ -106,6 +106,52 @@ TEST(StringTableDocument, EitherBadDocumentFailsTheLoadButTheOtherIsStillRead)
     }
 }
 
+TEST(StringTableDocument, SkinsReadBesideTheTextsComeOutAsIfReadAfterThem)
+{
+    const std::string control = "<SubControl Class='C' Name='c' FontName='Sans'><Skin Name='c'/></SubControl>";
+    const std::string substitutions = "<FontLocale LCID='9'/><FontXLat Name='Sans' XLat='Gothic'/>"
+                                      "<FontLocale LCID='7'/><FontXLat Name='Sans' XLat='Fraktur'/>";
+    const std::string renaming = "<Root><Application Name='FromTexts'/>" + MakeDocument("|FromTexts", {"9"}).substr(6);
+    const struct {
+        const char* what;
+        std::string texts;
+        std::string skins;
+    } cases[] = {
+        {"substitutions of the locale that the texts have", MakeDocument("|App", {"9"}),
+         "<Root><Skin Name='s'>" + substitutions + control + "</Skin></Root>"},
+        {"skins named as the texts name the application", renaming,
+         "<Root><Skin Name='s'>" + control + "</Skin></Root>"},
+        {"skins that name the application themselves", renaming,
+         "<Root><Application Name='FromSkins'/><Skin Name='s'>" + control + "</Skin></Root>"},
+        {"skins cut short", MakeDocument("|App", {"9"}), "<Root><Skin Name='s'>" + control + "<Skin"},
+        {"no skins", MakeDocument("|App", {"9"}), ""},
+        {"no texts", "", "<Root><Skin Name='s'>" + control + "</Skin></Root>"},
+    };
+    for (const auto& [what, texts, skins] : cases) {
+        SCOPED_TRACE(what);
+        const Testing::TemporaryFolder folder;
+        Testing::WriteFile(folder / "Texts.xml", texts);
+        Testing::WriteFile(folder / "Skins.xml", skins);
+        const String textSource((folder / "Texts.xml").string());
+        const String skinSource((folder / "Skins.xml").string());
+
+        LControlFactory after(L"App");
+        Result expected = after.LoadStringTables(textSource, kFrameworkResource, 0x0407);
+        expected = Failed(expected) ? expected : after.LoadSkins(skinSource);
+        LControlFactory beside(L"App");
+        EXPECT_EQ(beside.LoadStringTablesAndSkins(textSource, kFrameworkResource, skinSource, 0x0407), expected);
+
+        const auto describe = [](const LControlFactory& factory) {
+            const RCPtr<LControlDescriptor> control = factory.FindDescriptor(L"c");
+            return std::tuple(factory.GetSkinCount(), factory.GetApplicationName(),
+                              control ? control->parent->name : String(L"(none)"),
+                              control ? control->GetSkin().font.name : String(L"(none)"),
+                              factory.GetLastParseError().text, factory.GetLastParseError().line);
+        };
+        EXPECT_EQ(describe(beside), describe(after));
+    }
+}
+
 TEST(FrameworkStrings, EveryLanguageHasEveryTextWithTheSameArguments)
 {
     const auto load = [](std::int32_t locale) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <set>
 
 namespace Kio {
@@ -61,6 +62,63 @@ Result LControlFactory::LoadSkinsFromText(std::string_view document)
     SkinReader reader(*mSkins, mApplicationName, mSourcePrefix, mStrings->localeId);
     mCurrentSkinIndex = 0;
     return Parse(document, reader);
+}
+
+Result LControlFactory::LoadStringTablesAndSkins(const String& applicationSource, const String& frameworkSource,
+                                                 const String& skinSource, std::int32_t localeId)
+{
+    // A skin refers to what the skins before it defined.
+    if (GetSkinCount() > 0) {
+        const Result texts = LoadStringTables(applicationSource, frameworkSource, localeId);
+        return Failed(texts) ? texts : LoadSkins(skinSource);
+    }
+
+    // The skins depend on the texts only through the locale of the font substitutions and the application's name,
+    // which the texts may change. They are read again in the rare case that this matters.
+    struct Skins {
+        SkinSet set;
+        String applicationName;
+        bool isMissing = true;
+        std::optional<ParseError> error;
+        bool dependsOnLocale = false;
+        bool dependsOnApplicationName = false;
+    };
+    const auto readSkins = [&skinSource, localeId, prefix = mSourcePrefix](String applicationName) {
+        Skins skins;
+        skins.applicationName = std::move(applicationName);
+        const DocumentSource source(skinSource);
+        skins.isMissing = source.GetBytes().empty();
+        if (skins.isMissing)
+            return skins;
+        SkinReader reader(skins.set, skins.applicationName, prefix, localeId);
+        skins.error = ParseXml(source.GetBytes(), reader);
+        skins.dependsOnLocale = reader.DependsOnLocale();
+        skins.dependsOnApplicationName = reader.DependsOnApplicationName();
+        return skins;
+    };
+
+    try {
+        const String givenName = mApplicationName;
+        std::future<Skins> reading = std::async(std::launch::async, readSkins, givenName);
+        const Result texts = LoadStringTables(applicationSource, frameworkSource, localeId);
+        Skins skins = reading.get();
+        if (Failed(texts))
+            return texts;
+        if ((skins.dependsOnLocale && mStrings->localeId != localeId) ||
+            (skins.dependsOnApplicationName && mApplicationName != givenName))
+            return LoadSkins(skinSource);
+        if (skins.isMissing)
+            return E_FAIL;
+
+        *mSkins = std::move(skins.set);
+        mApplicationName = std::move(skins.applicationName);
+        mCurrentSkinIndex = 0;
+        if (skins.error)
+            mLastParseError = *skins.error;
+        return skins.error ? E_FAIL : S_OK;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
 }
 
 Result LControlFactory::LoadStringTables(const String& applicationSource, const String& frameworkSource,

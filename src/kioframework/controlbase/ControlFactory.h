@@ -50,6 +50,11 @@ public:
     Result LoadStringTablesFromText(std::string_view applicationDocument, std::string_view frameworkDocument,
                                     std::int32_t localeId);
 
+    /// Reads the texts as LoadStringTables does, and then the skins of a document as LoadSkins does: E_FAIL when the
+    /// texts fail, and then without the skins. While the factory has no skins yet, they are read beside the texts.
+    Result LoadStringTablesAndSkins(const String& applicationSource, const String& frameworkSource,
+                                    const String& skinSource, std::int32_t localeId);
+
     const ParseError& GetLastParseError() const { return mLastParseError; }
 
     // String tables. Each call makes a copy that the caller may change; null when there is no such table.

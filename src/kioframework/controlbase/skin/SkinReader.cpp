@@ -75,7 +75,10 @@ void SkinReader::XMLCharacterData(std::string_view piece)
 
 void SkinReader::StartApplication(const XmlAttributes& attributes)
 {
-    mApplicationName = attributes.GetText("Name").value_or(mApplicationName);
+    if (std::optional<String> name = attributes.GetText("Name")) {
+        mApplicationName = std::move(*name);
+        mMetApplicationName = true;
+    }
 }
 
 void SkinReader::StartSkin(const XmlAttributes& attributes)
@@ -90,6 +93,7 @@ void SkinReader::StartSkin(const XmlAttributes& attributes)
     } else {
         skin->font = ReadFont(attributes);
         mSkins.fontTranslations.clear();
+        mNamedSkinByGivenName = mNamedSkinByGivenName || !mMetApplicationName;
         mSkins.roots.push_back(MakeRC<LControlDescriptor>(kRootClass, mApplicationName, nullptr));
         mOpenControls.push_back(mSkins.roots.back().Get());
     }
@@ -150,6 +154,7 @@ void SkinReader::EndCreateParam()
 
 void SkinReader::StartFontLocale(const XmlAttributes& attributes)
 {
+    mMetFontLocale = true;
     if (const std::optional<std::int32_t> localeId = attributes.GetHexOrDecimal("LCID"))
         mFontLocale = localeId;
 }

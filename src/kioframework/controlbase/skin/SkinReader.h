@@ -23,6 +23,11 @@ public:
     void XMLEndElement(std::string_view name) override;
     void XMLCharacterData(std::string_view piece) override;
 
+    /// What was read depends on the locale given: the document has font substitutions.
+    bool DependsOnLocale() const { return mMetFontLocale; }
+    /// What was read depends on the application name given: a skin was named by it, or it is the name still.
+    bool DependsOnApplicationName() const { return mNamedSkinByGivenName || !mMetApplicationName; }
+
 private:
     // Parts and looks
     void StartColorizer(const XmlAttributes& attributes);
@@ -71,6 +76,9 @@ private:
     RCPtr<LStringTable> mCreateParams;
     std::optional<CreateParam> mCreateParam;
     std::optional<std::int32_t> mFontLocale;
+    bool mMetFontLocale = false;
+    bool mMetApplicationName = false;
+    bool mNamedSkinByGivenName = false;
 };
 
 } // namespace Kio
