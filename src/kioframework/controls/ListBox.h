@@ -167,9 +167,9 @@ public:
     /// Scrolls the item, or for a hidden one its neighbour, into view. S_FALSE when there is nothing to show.
     Result EnsureVisible(std::int32_t index);
 
-    /// A list that its owner keeps hidden until it drops down need not make its rows before then: while it holds them
-    /// back, it has only the row that measures its items, and counts the others as rows of the template's height.
-    /// Letting them go makes them.
+    /// A list that its owner keeps hidden until it drops down need not make its rows or measure its items before then:
+    /// while it holds its rows back, it has only the row that gives the items' font, counts the others as rows of the
+    /// template's height, and keeps the width of its widest item as it was. Letting them go does what was left.
     void HoldBackRows(bool hold);
 
     /// Cuts the height and its limits down to whole rows plus the frame. The height as set counts without the frame.

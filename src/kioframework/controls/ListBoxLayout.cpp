@@ -175,10 +175,10 @@ std::int32_t LListBox::MeasureItemWidth(std::int32_t index) const
     return RoundToInt(static_cast<float>(mTemplateWidth) + textWidth);
 }
 
-/// A bulk update measures all items at its end.
+/// A bulk update measures all items at its end, and a list that holds back its rows when it lets them go.
 std::int32_t LListBox::GetItemWidth(std::int32_t index) const
 {
-    return mIsUpdatingInBulk ? 0 : MeasureItemWidth(index);
+    return mIsUpdatingInBulk || mHoldsBackRows ? 0 : MeasureItemWidth(index);
 }
 
 void LListBox::OnItemWidthChanged(std::int32_t oldWidth, std::int32_t newWidth)
@@ -191,7 +191,7 @@ void LListBox::OnItemWidthChanged(std::int32_t oldWidth, std::int32_t newWidth)
 
 void LListBox::UpdateWidestItem()
 {
-    if (mIsUpdatingInBulk)
+    if (mIsUpdatingInBulk || mHoldsBackRows)
         return;
     std::int32_t widest = 0;
     for (std::int32_t index = 0; index < GetItemCount(); ++index)

@@ -167,8 +167,10 @@ void LListBox::OnChildLayoutChanged(LControl& child, std::int32_t index)
 
 void LListBox::HoldBackRows(bool hold)
 {
-    if (std::exchange(mHoldsBackRows, hold) && !hold)
-        FillRows();
+    if (!std::exchange(mHoldsBackRows, hold) || hold)
+        return;
+    UpdateWidestItem();
+    FillRows();
 }
 
 void LListBox::FillRows()
