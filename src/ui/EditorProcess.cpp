@@ -52,13 +52,15 @@ Result EditorProcess::RunAsFirstInstance(Platform::SingleInstance& instance)
 
 void EditorProcess::LoadWhileGtkStarts(std::int32_t localeId)
 {
-    // The first frame waits for the fonts, the skins and GTK's theme, which need not wait for each other: the fonts are
-    // read in the background, the skins on a thread of their own, and the theme on this one, by asking for the font.
+    // The first frame waits for the fonts, the skins and the desktop, which need not wait for each other: the fonts are
+    // read in the background, the skins on threads of their own, and meanwhile this one asks the desktop for its font
+    // and the memory of the frames.
     Platform::PrepareFonts();
     std::future<Result> skins = std::async(std::launch::async, [&] {
         return LoadStringsAndSkins(*mControlFactory, LControlFactory::kResourcePrefix, localeId);
     });
     static_cast<void>(mDesktop.GetSystemFont());
+    mDesktop.PrepareFrameMemory();
     ThrowIfFailed(skins.get());
 }
 

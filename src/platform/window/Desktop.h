@@ -46,6 +46,9 @@ public:
     virtual std::optional<SystemFont> GetSystemFont() const = 0;
     /// A steady clock that wraps around.
     virtual std::uint32_t GetMilliseconds() const = 0;
+    /// Makes ready the memory through which frames as large as the main screen reach it, which the first frame would
+    /// otherwise wait for. For a time when the program waits anyway.
+    virtual void PrepareFrameMemory() {}
 
     virtual PixelPoint GetPointerPosition() const = 0;
     /// False where the window system does not let programs move the pointer.

@@ -123,6 +123,19 @@ PixelRect GtkDesktop::GetWorkArea() const
     return ToDevice(area);
 }
 
+void GtkDesktop::PrepareFrameMemory()
+{
+    // An X server shares memory with the program for the windows' frames, which Cairo takes in pools that it keeps and
+    // clears first. An image as large as the screen leaves a pool that the first frame finds ready.
+    GdkMonitor* monitor = MainMonitor();
+    if (!mGlobalPositions || !monitor)
+        return;
+    GdkRectangle screen{};
+    gdk_monitor_get_geometry(monitor, &screen);
+    cairo_surface_destroy(gdk_window_create_similar_image_surface(
+        gdk_get_default_root_window(), CAIRO_FORMAT_RGB24, screen.width * mScale, screen.height * mScale, mScale));
+}
+
 PixelRect GtkDesktop::GetScreenArea() const
 {
     GdkDisplay* display = gdk_display_get_default();

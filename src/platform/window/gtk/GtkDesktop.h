@@ -26,6 +26,7 @@ public:
     int GetDpi() const override { return kStandardDpi * mScale; }
     std::optional<SystemFont> GetSystemFont() const override;
     std::uint32_t GetMilliseconds() const override;
+    void PrepareFrameMemory() override;
 
     PixelPoint GetPointerPosition() const override;
     bool MovePointer(PixelPoint position) override;
