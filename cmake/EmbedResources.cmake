@@ -1,5 +1,23 @@
 find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 
+# compile_resources(<target> <symbol> <prefix> <entries> <option> <file>...)
+#
+# Has the target build in C made by glib-compile-resources from the entries, under the prefix and the C name <symbol>.
+function(compile_resources target symbol prefix entries option)
+    set(stem ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol})
+    file(CONFIGURE OUTPUT ${stem}.xml @ONLY
+        CONTENT "<gresources><gresource prefix=\"@prefix@\">\n@entries@</gresource></gresources>\n")
+    add_custom_command(OUTPUT ${stem}.c
+        COMMAND ${GLIB_COMPILE_RESOURCES} --generate-source --internal ${option} --c-name=${symbol}
+                --target=${stem}.c ${stem}.xml
+        DEPENDS ${stem}.xml ${ARGN}
+        COMMENT "Embedding the resources ${prefix} of ${target}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${stem}.c)
+    set_source_files_properties(${stem}.c PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON
+        INCLUDE_DIRECTORIES "${Gio_INCLUDE_DIRS}")
+endfunction()
+
 # embed_resources(<program> TYPE <type> FILES [<name>=]<file>...)
 #
 # Puts the files into the program, where Platform::FindResource(<type>, <name>) finds them. A file without a name is
@@ -26,18 +44,7 @@ function(embed_resources program)
     endforeach()
 
     string(MAKE_C_IDENTIFIER ${program}_${embed_TYPE} symbol)
-    set(stem ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol})
-    file(CONFIGURE OUTPUT ${stem}.xml @ONLY
-        CONTENT "<gresources><gresource prefix=\"/embedded/@embed_TYPE@\">\n@entries@</gresource></gresources>\n")
-    add_custom_command(OUTPUT ${stem}.c
-        COMMAND ${GLIB_COMPILE_RESOURCES} --generate-source --internal --c-name=${symbol}
-                --target=${stem}.c ${stem}.xml
-        DEPENDS ${stem}.xml ${files}
-        COMMENT "Embedding the ${embed_TYPE} resources of ${program}"
-        VERBATIM)
-    target_sources(${program} PRIVATE ${stem}.c)
-    set_source_files_properties(${stem}.c PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON
-        INCLUDE_DIRECTORIES "${Gio_INCLUDE_DIRS}")
+    compile_resources(${program} ${symbol} "/embedded/${embed_TYPE}" "${entries}" "" ${files})
     target_link_libraries(${program} PRIVATE ${Gio_LINK_LIBRARIES})
 endfunction()
 
@@ -49,16 +56,6 @@ function(embed_gtk_theme target)
     cmake_parse_arguments(PARSE_ARGV 1 theme "" "NAME;FILE" "")
     cmake_path(ABSOLUTE_PATH theme_FILE)
     string(TOLOWER "${theme_NAME}_theme" symbol)
-    set(stem ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol})
-    file(CONFIGURE OUTPUT ${stem}.xml @ONLY CONTENT "<gresources><gresource prefix=\"/org/gtk/libgtk/theme/\
-@theme_NAME@\">\n<file alias=\"gtk.css\"><![CDATA[${theme_FILE}]]></file>\n</gresource></gresources>\n")
-    add_custom_command(OUTPUT ${stem}.c
-        COMMAND ${GLIB_COMPILE_RESOURCES} --generate-source --internal --manual-register --c-name=${symbol}
-                --target=${stem}.c ${stem}.xml
-        DEPENDS ${stem}.xml ${theme_FILE}
-        COMMENT "Embedding the GTK theme ${theme_NAME}"
-        VERBATIM)
-    target_sources(${target} PRIVATE ${stem}.c)
-    set_source_files_properties(${stem}.c PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON
-        INCLUDE_DIRECTORIES "${Gio_INCLUDE_DIRS}")
+    compile_resources(${target} ${symbol} "/org/gtk/libgtk/theme/${theme_NAME}"
+        "<file alias=\"gtk.css\"><![CDATA[${theme_FILE}]]></file>\n" --manual-register ${theme_FILE})
 endfunction()
