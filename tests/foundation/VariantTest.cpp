@@ -124,6 +124,22 @@ TEST(Variant, EachGetterHasItsOwnWidth)
     EXPECT_EQ(oddBool.GetAsInt16(), 7);
 }
 
+TEST(Variant, WideIntegerBecomesAFloatInOneRounding)
+{
+    // Each is half a float step above a float, plus 1, which rounding through double would drop.
+    const struct {
+        Variant value;
+        float asFloat;
+    } cases[] = {
+        {Variant::FromInt64((1LL << 60) + (1LL << 36) + 1), 0x1p60f + 0x1p37f},
+        {Variant::FromInt64(-((1LL << 60) + (1LL << 36) + 1)), -(0x1p60f + 0x1p37f)},
+        {Variant::FromUInt64((1ULL << 63) + (1ULL << 39) + 1), 0x1p63f + 0x1p40f},
+        {Variant(0x7FFFFFFF), 0x1p31f},
+    };
+    for (const auto& [value, asFloat] : cases)
+        EXPECT_EQ(value.GetAsFloat(), asFloat) << "tag " << static_cast<int>(value.GetTag());
+}
+
 TEST(Variant, DataIsGivenOutOnlyForTheRightTags)
 {
     const char bytes[] = "ab";

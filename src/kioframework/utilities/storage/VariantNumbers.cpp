@@ -119,7 +119,16 @@ std::uint64_t Variant::GetAsUInt64() const
 
 float Variant::GetAsFloat() const
 {
-    return IsNumber(mTag) ? static_cast<float>(GetAsDouble()) : static_cast<float>(GetAsInt32());
+    // Each number is converted once: a 64-bit integer that went through double first could round twice.
+    switch (mTag) {
+    case VariantTag::Float:
+    case VariantTag::Double:
+        return static_cast<float>(GetAsDouble());
+    case VariantTag::UInt64:
+        return static_cast<float>(GetAsUInt64());
+    default:
+        return IsNumber(mTag) ? static_cast<float>(GetAsInt64()) : static_cast<float>(GetAsInt32());
+    }
 }
 
 double Variant::GetAsDouble() const
