@@ -54,6 +54,20 @@ void WriteText(const std::filesystem::path& path, const std::string& text)
         throw Failure{kUnwritable};
 }
 
+/// Keeps the text as "<path>.damaged", or under the first of "<path>.damaged.2", "<path>.damaged.3"... that is free,
+/// so that a file damaged again does not cost the copy of an earlier damage.
+void KeepAside(const std::filesystem::path& path, const std::string& text)
+{
+    for (int copy = 1;; ++copy) {
+        const std::string name = path.native() + ".damaged" + (copy == 1 ? "" : '.' + std::to_string(copy));
+        const std::error_code failure = Platform::WriteNewFile(name, std::as_bytes(std::span(text)));
+        if (!failure)
+            return;
+        if (failure != std::errc::file_exists)
+            throw Failure{kUnwritable};
+    }
+}
+
 IniFile::Array ReadArray(const KeyFile& contents, const KeyFile::Place& place)
 {
     if (!contents.HasKey(place))
@@ -148,7 +162,7 @@ void IniFile::Change(const std::function<bool(KeyFile&)>& change) const
 
     // Starting afresh keeps settings working; the copy keeps what the user may want to rescue by hand.
     if (isDamaged)
-        WriteText(mPath.native() + ".damaged", oldText);
+        KeepAside(mPath, oldText);
     if (const std::string newText = contents.ToText(); newText != oldText)
         WriteText(mPath, newText);
 }

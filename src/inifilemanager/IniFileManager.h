@@ -26,7 +26,8 @@ inline constexpr std::int32_t kMaxArrayCount = 10000;
 extern "C" {
 
 /// Makes the file when it is missing. Even a failure gives a handle, unless it is kInvalidArgument: reads then give
-/// the defaults, and the first change to a damaged file starts it afresh and keeps the old one as "<path>.damaged".
+/// the defaults, and the first change to a damaged file starts it afresh and keeps the old one as "<path>.damaged",
+/// or as "<path>.damaged.2" and on when that is taken.
 std::int32_t OpenIniFile(const char* path, const char* productName, const char* version, std::int32_t* handle);
 std::int32_t WriteIniFile(std::int32_t handle);
 /// Writes the file first when `write` is not 0.

@@ -120,17 +120,35 @@ TEST_F(SettingsTest, HandEditedFileKeepsItsCommentsAndBadValuesGiveTheDefault)
     EXPECT_THAT(ReadFile(mPath), testing::StartsWith("# mine\n"));
 }
 
-TEST_F(SettingsTest, DamagedFileGivesDefaultsAndIsKeptAsideByTheNextChange)
+TEST_F(SettingsTest, DamagedFileGivesDefaultsAndEachDamageIsKeptAsideByTheNextChange)
 {
-    const std::string damaged("[Settings]\nIndex=3\n\0\0\xFF", 22);
-    WriteFile(mPath, damaged);
-    EXPECT_TRUE(Failed(Open(mPath)));
-    EXPECT_EQ(GetInt(L"Index"), std::pair(false, 7));
-    EXPECT_EQ(ReadFile(mPath), damaged);
+    const std::string damages[] = {std::string("[Settings]\nIndex=3\n\0\0\xFF", 22), "Index=4\n", "[Settings\n"};
+    ASSERT_EQ(Open(mPath), S_OK);
+    for (const std::string& damaged : damages) {
+        WriteFile(mPath, damaged);
+        EXPECT_EQ(GetInt(L"Index"), std::pair(false, 7));
+        EXPECT_EQ(ReadFile(mPath), damaged);
 
-    EXPECT_EQ(mSettings->SetIniValueInt(mFile, L"Index", 1), S_OK);
-    EXPECT_EQ(GetInt(L"Index"), std::pair(true, 1));
-    EXPECT_EQ(ReadFile(mFolder / "UserSettings.ini.damaged"), damaged);
+        EXPECT_EQ(mSettings->SetIniValueInt(mFile, L"Index", 1), S_OK);
+        EXPECT_EQ(GetInt(L"Index"), std::pair(true, 1));
+    }
+    EXPECT_EQ(ReadFile(mFolder / "UserSettings.ini.damaged"), damages[0]);
+    EXPECT_EQ(ReadFile(mFolder / "UserSettings.ini.damaged.2"), damages[1]);
+    EXPECT_EQ(ReadFile(mFolder / "UserSettings.ini.damaged.3"), damages[2]);
+
+    WriteFile(mPath, damages[0]);
+    EXPECT_TRUE(Failed(Open(mPath)));
+}
+
+TEST_F(SettingsTest, ByteOrderMarkBeforeTheFileIsPassedOver)
+{
+    WriteFile(mPath, "\xEF\xBB\xBF[Settings]\nIndex=3\n");
+    ASSERT_EQ(Open(mPath), S_OK);
+    EXPECT_EQ(GetInt(L"Index"), std::pair(true, 3));
+
+    EXPECT_EQ(mSettings->SetIniValueInt(mFile, L"Other", 1), S_OK);
+    EXPECT_EQ(GetInt(L"Index"), std::pair(true, 3));
+    EXPECT_FALSE(fs::exists(mFolder / "UserSettings.ini.damaged"));
 }
 
 TEST_F(SettingsTest, UnwritableFileGivesDefaultsAndFailures)

@@ -184,4 +184,18 @@ std::error_code ReplaceFile(const fs::path& path, std::span<const std::byte> con
     return {};
 }
 
+std::error_code WriteNewFile(const fs::path& path, std::span<const std::byte> contents)
+{
+    FileDescriptor file = FileDescriptor::Open(path, {.writable = true, .create = true, .exclusive = true});
+    if (!file.IsOpen())
+        return LastError();
+    if (!file.Write(contents) || fsync(file.GetNumber()) != 0 || !file.Close()) {
+        const std::error_code failure = LastError();
+        unlink(path.c_str());
+        return failure;
+    }
+    SyncFolder(path.has_parent_path() ? path.parent_path() : ".");
+    return {};
+}
+
 } // namespace Platform

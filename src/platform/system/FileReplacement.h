@@ -14,4 +14,8 @@ namespace Platform {
 /// or is no regular file, is refused. Returns the reason for a failure, else no error.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const std::byte> contents);
 
+/// Makes a new file at `path` with `contents`, on disk when this returns. A name that is taken already, even by a
+/// dangling link, gives `std::errc::file_exists` and is left as it was; after any other failure nothing is left behind.
+[[nodiscard]] std::error_code WriteNewFile(const std::filesystem::path& path, std::span<const std::byte> contents);
+
 } // namespace Platform

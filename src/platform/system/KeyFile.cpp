@@ -53,6 +53,11 @@ KeyFile::KeyFile()
 
 std::optional<KeyFile> KeyFile::Parse(std::string_view text)
 {
+    // Some editors begin a UTF-8 file with a byte-order mark; the text starts after it.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+
     KeyFile file;
     const auto flags = static_cast<GKeyFileFlags>(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS);
     if (!IsUtf8(text) || !g_key_file_load_from_data(Native(file.mContents), text.data(), text.size(), flags, nullptr))

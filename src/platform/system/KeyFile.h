@@ -19,7 +19,8 @@ public:
 
     KeyFile();
 
-    /// Nothing when the text is not a well-formed ini file.
+    /// Nothing when the text is not a well-formed ini file. A byte-order mark before it is passed over, and a file
+    /// written back has none.
     static std::optional<KeyFile> Parse(std::string_view text);
 
     std::string ToText() const;
