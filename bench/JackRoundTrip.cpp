@@ -49,7 +49,10 @@ struct JackRoundTrip::State {
     {
         void* out = jack_port_get_buffer(output, frames);
         jack_midi_clear_buffer(out);
-        if (isRequestDue.exchange(false))
+        // A connection takes effect some cycles after it is made, and a request sent before it would be lost, or its
+        // reply. The ports connect to nothing but the controller.
+        if (isRequestDue && jack_port_connected(output) > 0 && jack_port_connected(input) > 0 &&
+            isRequestDue.exchange(false))
             jack_midi_event_write(out, 0, request.data(), request.size());
 
         void* in = jack_port_get_buffer(input, frames);
@@ -104,6 +107,7 @@ void JackRoundTrip::Receive(std::uint8_t slot)
     state.isAwaitingReply = true;
     state.isRequestDue = true;
     const bool replied = state.replied.try_acquire_for(kReplyLimit);
+    state.isRequestDue = false;
     state.isAwaitingReply = false;
 
     jack_port_disconnect(state.client, state.output);
