@@ -128,6 +128,42 @@ TEST_F(NumericUpDownTest, ButtonsAndArrowKeysStepFromWhatWasTyped)
     EXPECT_EQ(FocusPath(), "number/textBox");
 }
 
+TEST_F(NumericUpDownTest, WheelStepsTheBoxUnderThePointerWithinItsRangeAndLeavesTheFocus)
+{
+    OpenRange(-2, 2, {});
+    Click("next/textBox");
+    for (const char* part : {"number/textBox", "number/buttonUp", "number/buttonDown"}) {
+        SCOPED_TRACE(part);
+        Number().SetText(L"0");
+        NotificationRecorder changes(Number(), {NID_VALUE_CHANGE});
+        Wheel(part, 3);
+        ExpectShows(2);
+        Wheel(part, -5);
+        ExpectShows(-2);
+        Wheel(part, 1, Platform::WheelAxis::Horizontal);
+        ExpectShows(-1);
+        EXPECT_EQ(changes.Count(), 2 + 4 + 1);
+        EXPECT_EQ(FocusPath(), "next/textBox");
+    }
+
+    // Beside the boxes, the wheel leaves the one with the focus alone.
+    Wheel({5, 5}, 1);
+    EXPECT_EQ(Find("next").GetValue(), 0);
+    Number().SetEnabled(false);
+    Wheel("number/textBox", 1);
+    ExpectShows(-1);
+}
+
+TEST_F(NumericUpDownTest, WheelStepsFromWhatWasTyped)
+{
+    OpenRange(0, 127, L"5");
+    SelectAll();
+    Type(L"20");
+    Wheel("number/buttonUp", 1);
+    ExpectShows(21);
+    EXPECT_EQ(FocusPath(), "number/textBox");
+}
+
 TEST_F(NumericUpDownTest, NewRangeKeepsTheNormalizedValueAndSendsNothing)
 {
     OpenRange(0, 100, L"25");

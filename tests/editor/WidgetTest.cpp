@@ -146,6 +146,27 @@ TEST_F(WidgetTest, EveryNumberIsWrittenAsItIsShown)
     }
 }
 
+TEST_F(WidgetTest, WheelOverAnyPartOfANumberBoxChangesItsBytesUpToTheEnds)
+{
+    for (const char* name : {"/tempo", "/filter", "padBank1/pad1/midiNote"}) {
+        const Widget& widget = GetWidget(name);
+        LControl& number = Find(widget.GetControlPath());
+        for (const char* part : {"/textBox", "/buttonUp", "/buttonDown"}) {
+            for (const int end : {widget.lowest, widget.highest}) {
+                SCOPED_TRACE(std::string(name) + part + ' ' + std::to_string(end));
+                const int notch = end == widget.lowest ? -1 : 1;
+                number.SetValue(number.ValueToNormalized(end - 2 * notch));
+                const Bytes before = GetFavorite();
+                Wheel(Find(widget.GetControlPath() + part), notch);
+                ASSERT_EQ(GetFavorite(), widget.With(before, end - notch));
+                Wheel(Find(widget.GetControlPath() + part), 2 * notch);
+                ASSERT_EQ(GetFavorite(), widget.With(before, end));
+                ASSERT_TRUE(ShowsFavorite(GetFavorite()));
+            }
+        }
+    }
+}
+
 // Each byte takes every value once, most of them beyond its widget's list or range.
 TEST_F(WidgetTest, AnyFavoriteIsShownAndLeavesAsItCame)
 {

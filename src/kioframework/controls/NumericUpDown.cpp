@@ -150,7 +150,27 @@ void LNumericUpDown::OnTextValidated(const RCPtr<LNotification>& notification)
 void LNumericUpDown::OnButtonAutoRepeat(const RCPtr<LNotificationDistributor>& sender,
                                         const RCPtr<LNotification>& /*notification*/)
 {
-    SetValue(ValueToNormalized(GetNumber() + (sender.Get() == mUpButton.Get() ? kStep : -kStep)));
+    Step(sender.Get() == mUpButton.Get());
+}
+
+// From what was typed, as a click on a button, but the focus stays where it is. A wheel that only comes here for the
+// focus was turned over something else, and changes nothing.
+InputResult LNumericUpDown::StepByWheel(const LMouseWheelParam& wheel)
+{
+    const bool isOver = GetLocalRect().ToIntRect().Contains(wheel.point.OffsetBy(GetRootOffset()));
+    if (!isOver || !IsEnabled(true))
+        return InputResult::NotHandled;
+
+    const auto self = KeepAlive();
+    if (mTextBox && mTextBox->HasFocus())
+        mTextBox->Validate();
+    Step(wheel.IsIncrease());
+    return InputResult::Handled;
+}
+
+void LNumericUpDown::Step(bool up)
+{
+    SetValue(ValueToNormalized(GetNumber() + (up ? kStep : -kStep)));
 }
 
 InputResult LNumericUpDown::HandleHotKey(LKeyParam& key)
