@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FileDescriptor.h"
+
 #include <filesystem>
 
 namespace Platform {
@@ -14,6 +16,10 @@ public:
 
     /// Loads the library in place of the one held. A relative path starts at the program's folder: neither the
     /// working folder nor the system's search path is consulted, so nobody can slip another library in.
+    ///
+    /// A missing file fails quietly. A file that is no library for this machine, that lacks parts of itself, or that
+    /// the system will not load fails with a line on standard error that names it and says why; a file cut short is
+    /// never handed to the system, which would crash on the parts it lacks.
     [[nodiscard]] bool Load(const std::filesystem::path& path);
 
     /// False when the system refuses; the library counts as unloaded all the same.
@@ -33,6 +39,9 @@ private:
     void* FindSymbol(const char* name) const;
 
     void* mHandle = nullptr;
+    /// The file that was examined and loaded. The system knows the library by this descriptor's name, so it stays open
+    /// while the library is loaded, lest another file opened under that number be taken for it.
+    FileDescriptor mFile;
 };
 
 } // namespace Platform
