@@ -1,5 +1,6 @@
 #include "platform/system/SharedLibrary.h"
 
+#include "platform/system/FileDescriptor.h"
 #include "platform/system/Folders.h"
 
 #include <dlfcn.h>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -94,13 +94,7 @@ std::string Examine(FileDescriptor& file)
     return {};
 }
 
-/// The name under which the system opens the file of this descriptor.
-std::string NameOf(const FileDescriptor& file)
-{
-    return "/proc/self/fd/" + std::to_string(file.GetNumber());
-}
-
-/// What the system said when it would not load the library of that name, without the name.
+/// What the system said when it would not load the library, without the name that it begins with.
 std::string LoaderError(std::string_view name)
 {
     const char* error = dlerror();
@@ -108,29 +102,6 @@ std::string LoaderError(std::string_view name)
     if (text.starts_with(name) && text.substr(name.size()).starts_with(": "))
         text.remove_prefix(name.size() + 2);
     return std::string(text);
-}
-
-/// Whether the system still keeps a library by the name of this descriptor, or from its file.
-bool IsStillLoaded(const FileDescriptor& file)
-{
-    void* const handle = dlopen(NameOf(file).c_str(), RTLD_LAZY | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
-}
-
-/// Closes the descriptor of a library that was unloaded here. The system may keep the library all the same, when it
-/// is loaded elsewhere too or cannot be unloaded, and with it the descriptor's name: until it lets go, the descriptor
-/// stays open, so that no other file gets that name.
-void Release(FileDescriptor file)
-{
-    static std::mutex mutex;
-    // Never destroyed, so that a library may be unloaded until the very end.
-    static std::vector<FileDescriptor>& kept = *new std::vector<FileDescriptor>;
-    const std::scoped_lock lock(mutex);
-    std::erase_if(kept, [](const FileDescriptor& held) { return !IsStillLoaded(held); });
-    if (IsStillLoaded(file))
-        kept.push_back(std::move(file));
 }
 
 } // namespace
@@ -141,35 +112,28 @@ bool SharedLibrary::Load(const std::filesystem::path& path)
     const std::filesystem::path fullPath = ProgramFolder() / path;
     if (!fullPath.is_absolute())
         return false;
-    FileDescriptor file = FileDescriptor::Open(fullPath, {});
-    if (!file.IsOpen()) {
-        if (errno != ENOENT)
-            Report(fullPath, ReadError());
-        return false;
-    }
-    if (const std::string fault = Examine(file); !fault.empty()) {
-        Report(fullPath, fault);
-        return false;
+    {
+        FileDescriptor file = FileDescriptor::Open(fullPath, {});
+        if (!file.IsOpen()) {
+            if (errno != ENOENT)
+                Report(fullPath, ReadError());
+            return false;
+        }
+        if (const std::string fault = Examine(file); !fault.empty()) {
+            Report(fullPath, fault);
+            return false;
+        }
     }
 
-    // By the descriptor's name the system loads the very file that was examined, whatever has taken its place since.
-    const std::string name = NameOf(file);
-    mHandle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!IsLoaded()) {
-        Report(fullPath, LoaderError(name));
-        return false;
-    }
-    mFile = std::move(file);
-    return true;
+    mHandle = dlopen(fullPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!IsLoaded())
+        Report(fullPath, LoaderError(fullPath.native()));
+    return IsLoaded();
 }
 
 bool SharedLibrary::Unload()
 {
-    if (!IsLoaded())
-        return true;
-    const bool unloaded = dlclose(std::exchange(mHandle, nullptr)) == 0;
-    Release(std::move(mFile));
-    return unloaded;
+    return !IsLoaded() || dlclose(std::exchange(mHandle, nullptr)) == 0;
 }
 
 void* SharedLibrary::FindSymbol(const char* name) const

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/system/FileDescriptor.h"
-
 #include <filesystem>
 
 namespace Platform {
@@ -39,9 +37,6 @@ private:
     void* FindSymbol(const char* name) const;
 
     void* mHandle = nullptr;
-    /// The file that was examined and loaded. The system knows the library by this descriptor's name, so it stays open
-    /// while the library is loaded, lest another file opened under that number be taken for it.
-    FileDescriptor mFile;
 };
 
 } // namespace Platform
