@@ -182,5 +182,32 @@ TEST(ProgramWithoutDisplay, SaysSoAndFails)
     EXPECT_EQ(editor.GetErrors(), "lumet-editor: cannot open the display\n");
 }
 
+TEST(ProgramBesideADamagedLibrary, StartsWithTheDefaultsAndSaysWhy)
+{
+    const VirtualDesktop desktop;
+    const TemporaryFolder folder;
+    const std::filesystem::path program = folder / "lumet-editor";
+    std::filesystem::copy_file(BuiltProgram("lumet-editor"), program);
+    const std::string library = ReadFile(BuiltProgram("IniFileManager.so"));
+    WriteFile(folder / "IniFileManager.so", library.substr(0, library.size() / 2));
+
+    // A place that the window would take if its settings were read.
+    const std::filesystem::path settings =
+        desktop.GetHome() / ".config/Vurn/Yorvo Lumet Favorites Editor/UserSettings.ini";
+    const std::string saved = "[File]\nProduct=Yorvo Lumet Favorites Editor\nVersion=1_0_0\n\n"
+                              "[Settings/VurnYorvoLumetFavoritesEditorMainWindowClass]\nWP=300,200,1200,750\n";
+    std::filesystem::create_directories(settings.parent_path());
+    WriteFile(settings, saved);
+
+    ChildProcess editor({program}, desktop.GetEnvironment());
+    const VirtualDesktop::WindowId window = desktop.WaitForFocus(RealEditor::kTitle);
+    const Platform::PixelRect placed = desktop.GetClientArea(window);
+    EXPECT_NE(std::pair(placed.x, placed.y), std::pair(300, 200));
+    desktop.ClickCloseBox(window);
+    EXPECT_EQ(editor.Wait(), 0);
+    EXPECT_EQ(editor.GetOutput() + editor.GetErrors(), (folder / "IniFileManager.so").string() + ": cut short\n");
+    EXPECT_EQ(ReadFile(settings), saved);
+}
+
 } // namespace
 } // namespace Testing

@@ -1,5 +1,7 @@
 #include "engine/DeviceCommunicationInterface.h"
 #include "model/FakeClientLibrary.h"
+#include "support/system/ChildProcess.h"
+#include "support/system/TemporaryFolder.h"
 #include "support/system/WaitUntil.h"
 
 #include <numeric>
@@ -100,9 +102,15 @@ TEST(DeviceControlClient, EachOperationReachesItsOwnEntryPoint)
     EXPECT_FALSE(client.IsDeviceConnected(Device()));
 }
 
-TEST(DeviceControlClient, MissingLibraryOrEntryPointFailsTheCall)
+TEST(DeviceControlClient, MissingOrDamagedLibraryOrEntryPointFailsTheCall)
 {
+    const TemporaryFolder folder;
+    const std::string whole = ReadFile(BuiltProgram(FakeClientLibrary::kComplete));
+    WriteFile(folder / "DeviceControlClient.so", whole.substr(0, whole.size() / 2));
+    internal::CaptureStderr();
     EXPECT_THAT(CallEverything(DeviceControlClientInterface("NoSuchLibrary.so")), Each(-1));
+    EXPECT_THAT(CallEverything(DeviceControlClientInterface(folder / "DeviceControlClient.so")), Each(-1));
+    EXPECT_EQ(internal::GetCapturedStderr(), (folder / "DeviceControlClient.so").string() + ": cut short\n");
 
     StrictMock<FakeClientLibrary> library(FakeClientLibrary::kConnectOnly);
     EXPECT_CALL(library, ConnectDevice).WillOnce(Return(3));

@@ -5,6 +5,9 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <link.h>
+
+#include <cstring>
 
 namespace fs = std::filesystem;
 
@@ -80,6 +83,49 @@ TEST_F(SettingsTest, ForeignLibraryIsNeverCalled)
     mSettings->Unload();
     EXPECT_EQ(mSettings->Load(File::FromPath(mFolder.GetPath())), E_FAIL);
     EXPECT_EQ(Open(mPath), E_FAIL);
+}
+
+TEST_F(SettingsTest, DamagedLibraryIsRefusedWithOneLineAndCountsAsMissing)
+{
+    const std::string library = ReadFile(Platform::ProgramFolder() / "IniFileManager.so");
+    ElfW(Ehdr) header{};
+    std::memcpy(&header, library.data(), sizeof(header));
+    std::vector<ElfW(Phdr)> segments(header.e_phnum);
+    std::memcpy(segments.data(), library.data() + header.e_phoff, segments.size() * sizeof(segments[0]));
+    const auto code = std::ranges::find_if(segments, [](const auto& segment) { return segment.p_flags & PF_X; });
+    ASSERT_NE(code, segments.end());
+
+    const fs::path file = mFolder / "IniFileManager.so";
+    const std::string cutShort = file.string() + ": cut short\n";
+    const struct {
+        const char* what;
+        std::optional<std::string> contents;
+        std::string printed;
+    } cases[] = {
+        {"missing", std::nullopt, ""},
+        {"empty", "", cutShort},
+        {"cut in the ELF header", library.substr(0, 20), cutShort},
+        {"cut in the program headers", library.substr(0, header.e_phoff + header.e_phentsize + 1), cutShort},
+        {"cut in the code", library.substr(0, code->p_offset + code->p_filesz / 2), cutShort},
+        {"one byte short", library.substr(0, library.size() - 1), cutShort},
+        {"no library", "[Settings]\nIndex=3\n", file.string() + ": not a shared library for this machine\n"},
+    };
+    mSettings->Unload();
+    for (const auto& [what, contents, printed] : cases) {
+        fs::remove(file);
+        if (contents)
+            WriteFile(file, *contents);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(mSettings->Load(File::FromPath(mFolder.GetPath())), E_FAIL) << what;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), printed) << what;
+        EXPECT_EQ(Open(mPath), E_FAIL) << what;
+    }
+
+    WriteFile(file, library);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(mSettings->Load(File::FromPath(mFolder.GetPath())), S_OK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Open(mPath), S_OK);
 }
 
 TEST_F(SettingsTest, EveryChangeIsOnDiskAtOnce)

@@ -14,6 +14,10 @@ public:
 
     /// Loads the library in place of the one held. A relative path starts at the program's folder: neither the
     /// working folder nor the system's search path is consulted, so nobody can slip another library in.
+    ///
+    /// A missing file fails quietly. A file that is no library for this machine, that lacks parts of itself, or that
+    /// the system will not load fails with a line on standard error that names it and says why; a file cut short is
+    /// never handed to the system, which would crash on the parts it lacks.
     [[nodiscard]] bool Load(const std::filesystem::path& path);
 
     /// False when the system refuses; the library counts as unloaded all the same.
