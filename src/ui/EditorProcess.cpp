@@ -16,6 +16,15 @@
 
 using namespace Kio;
 
+namespace {
+
+void LogFailure(const std::exception& failure)
+{
+    DebugOutput::Get().Write(std::string(failure.what()) + '\n');
+}
+
+} // namespace
+
 EditorProcess::EditorProcess(Platform::Desktop& desktop, std::string commandLine)
     : mDesktop(desktop), mCommandLine(std::move(commandLine))
 {
@@ -29,7 +38,7 @@ int EditorProcess::Run()
             return EXIT_SUCCESS;
         return Succeeded(RunAsFirstInstance(instance)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
-        DebugOutput::Get().Write(std::string(failure.what()) + '\n');
+        LogFailure(failure);
         ShowStartupError();
         return EXIT_FAILURE;
     }
@@ -73,5 +82,12 @@ void EditorProcess::ShowStartupError() const
         strings->Lookup(kStartupErrorKey, text);
         strings->Lookup(kStartupErrorCaptionKey, caption);
     }
-    mDesktop.ShowMessageBox(DescribeMessageBox(text, caption, MessageBoxType::kIconError), nullptr);
+    // After a failure, nothing of the program's runs behind the box, and a failure that the event loop still holds
+    // can only go to the log.
+    try {
+        mDesktop.ShowMessageBox(DescribeMessageBox(text, caption, MessageBoxType::kIconError), nullptr,
+                                [](int /*count*/) { return false; });
+    } catch (const std::exception& failure) {
+        LogFailure(failure);
+    }
 }

@@ -90,6 +90,41 @@ TEST_F(ProgramTransferTest, ValuesThatNoWidgetCanShowTravelWhole)
     EXPECT_EQ(TakeStore(), std::pair(0, kHighestValues));
 }
 
+TEST_F(ProgramTransferTest, ReceivedFavoriteIsOnTheScreenBehindItsBox)
+{
+    editor.Start();
+    const Bytes favorite = controller.GetFavorite(4);
+    editor.Click(GetBankButtonPath(4, "/recButton"));
+    const Platform::PixelRect window = editor.desktop.GetClientArea(editor.GetWindow());
+    const Platform::PixelRect box = editor.desktop.GetClientArea(editor.desktop.WaitForFocus("Retrieve Favorite"));
+    // With room for the frame that the window manager puts around it.
+    constexpr int kFrame = 50;
+    const Platform::PixelRect covered{box.x - window.x - kFrame, box.y - window.y - kFrame, box.width + 2 * kFrame,
+                                      box.height + 2 * kFrame};
+
+    // A number that changes, where the box leaves it in view. The twin shows what the window should.
+    editor.twin.Receive(favorite);
+    const auto areaOf = [&](const Widget& widget) {
+        const Kio::LControl& control = editor.twin.Find(widget.GetControlPath());
+        const Kio::LIntPoint corner = control.GetAbsolutePosition().Round();
+        const Kio::LIntPoint size = control.GetSize().Round();
+        return Platform::PixelRect{corner.x, corner.y, size.x, size.y};
+    };
+    const auto visible = [&](const Widget& widget) {
+        return widget.kind == Widget::Kind::Number &&
+               widget.ValueIn(favorite) != widget.ValueIn(GetFactoryFavorite()) &&
+               editor.twin.Find(widget.GetControlPath()).IsVisible(true) &&
+               areaOf(widget).Intersection(covered).IsEmpty();
+    };
+    const auto widget = std::ranges::find_if(GetWidgets(), visible);
+    ASSERT_NE(widget, GetWidgets().end());
+    const Platform::PixelRect area = areaOf(*widget);
+
+    const Platform::Image expected = editor.twin.Paint().Copy(area);
+    EXPECT_TRUE(WaitUntil([&] { return !FindDifference(editor.Screenshot().Copy(area), expected); })) << widget->path;
+    editor.ConfirmBox("Retrieve Favorite");
+}
+
 TEST_F(ProgramTransferTest, SilentControllerGivesItsBoxAndChangesNothing)
 {
     editor.Start();

@@ -107,6 +107,41 @@ TEST_F(CommandTest, MissingOrSilentControllerGivesItsBoxAndChangesNothing)
     EXPECT_EQ(TakeBoxes(), Boxes{kReceived});
 }
 
+TEST_F(CommandTest, ReceivedFavoriteIsOnTheScreenBehindItsBox)
+{
+    // A number that changes where the user sees it.
+    const Bytes favorite = controller.GetFavorite(4);
+    const auto differs = [&](const Widget& widget) {
+        return widget.kind == Widget::Kind::Number && widget.ValueIn(favorite) != widget.ValueIn(GetFavorite()) &&
+               Find(widget.GetControlPath()).IsVisible(true);
+    };
+    const auto widget = std::ranges::find_if(GetWidgets(), differs);
+    ASSERT_NE(widget, GetWidgets().end());
+    const LControl& numberBox = Find(widget->GetControlPath());
+    const auto pictureOf = [&](const Platform::Image& frame) {
+        const LIntPoint corner = numberBox.GetAbsolutePosition().Round();
+        const LIntPoint size = numberBox.GetSize().Round();
+        std::vector<Platform::Argb> pixels;
+        for (int y = corner.y; y < corner.y + size.y; ++y) {
+            for (int x = corner.x; x < corner.x + size.x; ++x)
+                pixels.push_back(frame.GetPixel(x, y));
+        }
+        return pixels;
+    };
+    const std::vector<Platform::Argb> before = pictureOf(Paint());
+
+    std::vector<Platform::Argb> behindBox;
+    desktop.onMessageBox = [&](const MessageBox& box) {
+        EXPECT_EQ(box, kReceived);
+        EXPECT_TRUE(ShowsFavorite(favorite));
+        EXPECT_FALSE(Window().invalid);
+        behindBox = pictureOf(*Window().frame);
+    };
+    ClickReceive(4);
+    EXPECT_EQ(behindBox, pictureOf(Paint()));
+    EXPECT_NE(behindBox, before);
+}
+
 // Files
 
 TEST_F(CommandTest, MenuSavesAndOpensAFavorite)

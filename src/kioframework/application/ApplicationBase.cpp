@@ -119,7 +119,7 @@ RendererKind LApplicationBase::GetRendererKind() const
 
 Answer LApplicationBase::ShowMessageBox(const String& text, const String& caption, std::uint32_t type)
 {
-    return GetDesktop().ShowMessageBox(DescribeMessageBox(text, caption, type), GetOwnerWindow());
+    return GetDesktop().ShowMessageBox(DescribeMessageBox(text, caption, type), GetOwnerWindow(), GetModalIdleHook());
 }
 
 // For the renderers

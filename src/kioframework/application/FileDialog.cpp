@@ -46,9 +46,10 @@ std::vector<String> LFileDialog::Choose(FileChooser chooser, const String& filte
     chooser.filters = ParseFilter(filter);
     chooser.defaultExtension = ParseExtension(defaultExtension);
 
-    const LFrameworkApp& app = LFrameworkApp::Get();
+    LFrameworkApp& app = LFrameworkApp::Get();
     std::vector<String> paths;
-    for (const std::filesystem::path& path : app.GetDesktop().ChooseFiles(chooser, app.GetOwnerWindow()))
+    for (const std::filesystem::path& path :
+         app.GetDesktop().ChooseFiles(chooser, app.GetOwnerWindow(), app.GetModalIdleHook()))
         paths.push_back(File::FromPath(path));
     return paths;
 }

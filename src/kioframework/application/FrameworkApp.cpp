@@ -205,6 +205,11 @@ bool LFrameworkApp::OnIdleCount(int count)
     return more && count < kLastCount;
 }
 
+Platform::EventLoop::IdleHook LFrameworkApp::GetModalIdleHook()
+{
+    return [this](int count) { return OnIdleCount(count); };
+}
+
 void LFrameworkApp::PlanWakeUps()
 {
     // Even an empty wake-up costs enough that a program with nothing to do should have none.

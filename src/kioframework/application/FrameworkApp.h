@@ -6,6 +6,7 @@
 #include "kioframework/notification/NotificationClient.h"
 #include "kioframework/settings/IIniFileManager.h"
 #include "kioframework/utilities/storage/Geometry.h"
+#include "platform/window/EventLoop.h"
 #include "platform/window/Input.h"
 
 #include <memory>
@@ -101,6 +102,9 @@ public:
     /// OnIdle as the hook of an event loop: at most three passes for each event. For as long as there is idle work
     /// left, which includes every timer of the controls, it has the loop woken about thirty times a second.
     bool OnIdleCount(int count);
+    /// OnIdleCount as the hook of the loop that runs while a modal window, a message box or a file chooser is open.
+    /// What is posted meanwhile is delivered, but not by a queue whose delivery opened it.
+    Platform::EventLoop::IdleHook GetModalIdleHook();
 
     Result ReceiveNotification(const RCPtr<LNotificationDistributor>& sender,
                                const RCPtr<LNotification>& notification) override;

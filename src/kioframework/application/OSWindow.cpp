@@ -88,8 +88,7 @@ Result OSWindow::RunModal()
     Show(true);
 
     LFrameworkApp& app = LFrameworkApp::Get();
-    app.GetDesktop().GetEventLoop().RunUntil([this] { return !mModal; },
-                                             [&](int count) { return app.OnIdleCount(count); });
+    app.GetDesktop().GetEventLoop().RunUntil([this] { return !mModal; }, app.GetModalIdleHook());
     return mModalResult;
 }
 

@@ -57,10 +57,12 @@ public:
     /// The state of a key or mouse button as of the event being handled.
     virtual KeyState GetKeyState(VirtualKey key) const = 0;
 
-    /// Modal; the owner may be null.
-    virtual Answer ShowMessageBox(const MessageBox& box, Window* owner) = 0;
-    /// Modal; the owner may be null. No file means that the user cancelled.
-    virtual std::vector<std::filesystem::path> ChooseFiles(const FileChooser& chooser, Window* owner) = 0;
+    /// Modal; the owner may be null. The event loop runs while the dialog is open, with `onIdle` as its idle hook, so
+    /// that the windows behind it go on taking in what is posted and painting.
+    virtual Answer ShowMessageBox(const MessageBox& box, Window* owner, const EventLoop::IdleHook& onIdle) = 0;
+    /// The same for a file chooser. No file means that the user cancelled.
+    virtual std::vector<std::filesystem::path> ChooseFiles(const FileChooser& chooser, Window* owner,
+                                                           const EventLoop::IdleHook& onIdle) = 0;
     /// Hands a file to the program that the user has for its type. False when the file or the program is missing.
     [[nodiscard]] virtual bool OpenDocument(const std::filesystem::path& file) = 0;
 };

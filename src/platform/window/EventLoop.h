@@ -26,7 +26,7 @@ public:
     virtual ~EventLoop() = default;
 
     /// Alternates idle work and events until `finished` answers true. Answers false when Quit ended it instead.
-    /// Calls may nest. The system's own dialogs run no idle hook while they are open.
+    /// Calls may nest, as the system's own dialogs do while they are open.
     bool RunUntil(const std::function<bool()>& finished, const IdleHook& onIdle);
 
     /// Ends every loop that is running, or the next one to start when none is.

@@ -1,5 +1,7 @@
 #include "support/ui/FakeDesktop.h"
 
+#include "kioframework/objectbase/ScopeExit.h"
+
 #include <poll.h>
 
 #include <algorithm>
@@ -82,6 +84,8 @@ void FakeWindow::SetVisible(bool show)
 
 bool FakeWindow::AcceptsInput() const
 {
+    if (mDesktop.mOpenDialogs > 0)
+        return false;
     const auto& windows = mDesktop.mWindows;
     const auto top = std::find_if(windows.rbegin(), windows.rend(), [](FakeWindow* each) { return each->modal; });
     return top == windows.rend() || *top == this;
@@ -232,24 +236,39 @@ bool FakeDesktop::MovePointer(Platform::PixelPoint position)
     return true;
 }
 
-void FakeDesktop::RunSystemDialog(Platform::Window* owner)
+void FakeDesktop::RunSystemDialog(Platform::Window* owner, const Platform::EventLoop::IdleHook& onIdle,
+                                  const std::function<void()>& read)
 {
     lastDialogOwner = owner;
     Focus(nullptr);
-    ReturnFocusLater();
+    ++mOpenDialogs;
+    const Kio::ScopeExit close([this] {
+        --mOpenDialogs;
+        ReturnFocusLater();
+    });
+    do {
+        for (int count = 0; onIdle(count); ++count) {
+        }
+    } while (loop.HandlePendingEvents() || PaintWindows());
+    read();
 }
 
-Platform::Answer FakeDesktop::ShowMessageBox(const Platform::MessageBox& box, Platform::Window* owner)
+Platform::Answer FakeDesktop::ShowMessageBox(const Platform::MessageBox& box, Platform::Window* owner,
+                                             const Platform::EventLoop::IdleHook& onIdle)
 {
     messageBoxes.push_back(box);
-    RunSystemDialog(owner);
+    RunSystemDialog(owner, onIdle, [&] {
+        if (onMessageBox)
+            onMessageBox(box);
+    });
     return TakeFirstOr(answers, Platform::Answer::Ok);
 }
 
-FakeDesktop::Files FakeDesktop::ChooseFiles(const Platform::FileChooser& chooser, Platform::Window* owner)
+FakeDesktop::Files FakeDesktop::ChooseFiles(const Platform::FileChooser& chooser, Platform::Window* owner,
+                                            const Platform::EventLoop::IdleHook& onIdle)
 {
     fileChoosers.push_back(chooser);
-    RunSystemDialog(owner);
+    RunSystemDialog(owner, onIdle, [] {});
     return TakeFirstOr(fileChoices, {});
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -118,7 +119,8 @@ private:
 };
 
 /// A desktop without a display, whose clock stands still and whose user is the test. A window gets the focus when it
-/// is shown, and loses it for the length of a message box or a file chooser.
+/// is shown, and loses it for the length of a message box or a file chooser. While one of those is open, no window
+/// takes input, and the user answers once the windows have taken in what was posted and have painted.
 class FakeDesktop final : public Platform::Desktop {
 public:
     using Files = std::vector<std::filesystem::path>;
@@ -144,8 +146,10 @@ public:
     bool MovePointer(Platform::PixelPoint position) override;
     void SetPointerVisible(bool visible) override { pointerVisible = visible; }
     Platform::KeyState GetKeyState(Platform::VirtualKey key) const override { return {keysDown.contains(key)}; }
-    Platform::Answer ShowMessageBox(const Platform::MessageBox& box, Platform::Window* owner) override;
-    Files ChooseFiles(const Platform::FileChooser& chooser, Platform::Window* owner) override;
+    Platform::Answer ShowMessageBox(const Platform::MessageBox& box, Platform::Window* owner,
+                                    const Platform::EventLoop::IdleHook& onIdle) override;
+    Files ChooseFiles(const Platform::FileChooser& chooser, Platform::Window* owner,
+                      const Platform::EventLoop::IdleHook& onIdle) override;
     bool OpenDocument(const std::filesystem::path& file) override;
 
     FakeEventLoop loop{*this};
@@ -164,6 +168,8 @@ public:
     std::deque<Platform::Answer> answers;            ///< For the next boxes; without one the answer is Ok.
     std::vector<Platform::FileChooser> fileChoosers; ///< Every chooser that was shown.
     std::deque<Files> fileChoices;                   ///< For the next choosers; without one the user cancels.
+    /// Runs as the user reads a box.
+    std::function<void(const Platform::MessageBox&)> onMessageBox;
     Platform::Window* lastDialogOwner = nullptr;
     Files openedDocuments; ///< Opening succeeds for a file that exists, while there is a viewer.
     bool hasDocumentViewer = true;
@@ -174,10 +180,13 @@ private:
     void Forget(FakeWindow& window);
     /// Gives the focus to the topmost window once the program next handles events.
     void ReturnFocusLater();
-    void RunSystemDialog(Platform::Window* owner);
+    /// Plays the event loop behind the dialog until it has nothing left to do, then `read`.
+    void RunSystemDialog(Platform::Window* owner, const Platform::EventLoop::IdleHook& onIdle,
+                         const std::function<void()>& read);
 
     std::vector<FakeWindow*> mWindows;
     FakeWindow* mFocused = nullptr;
+    int mOpenDialogs = 0;
 };
 
 } // namespace Testing

@@ -210,16 +210,17 @@ KeyState GtkDesktop::GetKeyState(VirtualKey key) const
     return {.down = (state & buttonMask) != 0};
 }
 
-Answer GtkDesktop::ShowMessageBox(const MessageBox& box, Window* owner)
+Answer GtkDesktop::ShowMessageBox(const MessageBox& box, Window* owner, const EventLoop::IdleHook& onIdle)
 {
     UseDesktopTheme();
-    return RunMessageBox(box, GtkTopLevel::NativeOf(owner));
+    return RunMessageBox(box, GtkTopLevel::NativeOf(owner), {mLoop, onIdle});
 }
 
-std::vector<std::filesystem::path> GtkDesktop::ChooseFiles(const FileChooser& chooser, Window* owner)
+std::vector<std::filesystem::path> GtkDesktop::ChooseFiles(const FileChooser& chooser, Window* owner,
+                                                           const EventLoop::IdleHook& onIdle)
 {
     UseDesktopTheme();
-    return RunFileChooser(chooser, GtkTopLevel::NativeOf(owner));
+    return RunFileChooser(chooser, GtkTopLevel::NativeOf(owner), {mLoop, onIdle});
 }
 
 bool GtkDesktop::OpenDocument(const std::filesystem::path& file)

@@ -33,8 +33,9 @@ public:
     void SetPointerVisible(bool visible) override;
     KeyState GetKeyState(VirtualKey key) const override;
 
-    Answer ShowMessageBox(const MessageBox& box, Window* owner) override;
-    std::vector<std::filesystem::path> ChooseFiles(const FileChooser& chooser, Window* owner) override;
+    Answer ShowMessageBox(const MessageBox& box, Window* owner, const EventLoop::IdleHook& onIdle) override;
+    std::vector<std::filesystem::path> ChooseFiles(const FileChooser& chooser, Window* owner,
+                                                   const EventLoop::IdleHook& onIdle) override;
     bool OpenDocument(const std::filesystem::path& file) override;
 
     /// Device pixels to one of GTK's. Fixed at the start, as the skin is: on a screen of another scale GTK resamples.

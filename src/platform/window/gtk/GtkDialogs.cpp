@@ -3,6 +3,7 @@
 #include "platform/window/gtk/Owned.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Platform {
 namespace {
@@ -54,6 +55,46 @@ void AddIcon(GtkMessageDialog* dialog, MessageIcon icon)
     gtk_box_pack_start(row, image, false, false, 0);
     gtk_box_reorder_child(row, image, 0);
     gtk_widget_show(image);
+}
+
+/// Shows the dialog modally and runs the event loop until it answers, as gtk_dialog_run does in a loop of GTK's own.
+/// Gives GTK_RESPONSE_NONE when the dialog closes without an answer, or the program quits meanwhile.
+int RunDialog(GtkDialog* dialog, const DialogLoop& loop)
+{
+    struct Run {
+        int response = GTK_RESPONSE_NONE;
+        bool over = false;
+    } run;
+
+    const auto answered = +[](GtkDialog*, int response, Run* state) {
+        state->response = response;
+        state->over = true;
+    };
+    const auto closed = +[](GtkWidget*, Run* state) { state->over = true; };
+    // The dialog stays, to be asked again or to have its choice read.
+    const auto deleted = +[](GtkWidget*, GdkEvent*, Run* state) -> gboolean {
+        state->over = true;
+        return true;
+    };
+
+    // Disconnected however the loop ends, since the dialog outlives `run`.
+    struct Connections {
+        ~Connections()
+        {
+            for (const gulong handler : handlers)
+                g_signal_handler_disconnect(dialog, handler);
+        }
+        GtkDialog* dialog;
+        std::array<gulong, 3> handlers;
+    } const connections{dialog,
+                        {g_signal_connect(dialog, "response", G_CALLBACK(answered), &run),
+                         g_signal_connect(dialog, "unmap", G_CALLBACK(closed), &run),
+                         g_signal_connect(dialog, "delete-event", G_CALLBACK(deleted), &run)}};
+
+    gtk_window_set_modal(GTK_WINDOW(dialog), true);
+    gtk_widget_show(GTK_WIDGET(dialog));
+    loop.loop.RunUntil([&] { return run.over; }, loop.onIdle);
+    return run.response;
 }
 
 OwnedTopLevel NewMessageDialog(GtkWindow* owner, const char* text)
@@ -125,7 +166,7 @@ fs::path WithExtension(fs::path file, const std::string& extension)
 }
 
 /// GTK's own question is of no use, since it comes before the extension is added.
-bool ConfirmReplacing(const fs::path& file, GtkWindow* owner)
+bool ConfirmReplacing(const fs::path& file, GtkWindow* owner, const DialogLoop& loop)
 {
     const OwnedText name(g_filename_display_basename(file.c_str()));
     const OwnedText question(g_strdup_printf(
@@ -137,12 +178,12 @@ bool ConfirmReplacing(const fs::path& file, GtkWindow* owner)
     gtk_dialog_add_buttons(dialog, LabelOf(Answer::Cancel), GTK_RESPONSE_CANCEL, StockText("_Replace"),
                            GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(dialog, GTK_RESPONSE_CANCEL);
-    return gtk_dialog_run(dialog) == GTK_RESPONSE_ACCEPT;
+    return RunDialog(dialog, loop) == GTK_RESPONSE_ACCEPT;
 }
 
 } // namespace
 
-Answer RunMessageBox(const MessageBox& box, GtkWindow* owner)
+Answer RunMessageBox(const MessageBox& box, GtkWindow* owner, const DialogLoop& loop)
 {
     const OwnedText text(g_utf8_make_valid(box.text.c_str(), -1));
     const OwnedTopLevel widget = NewMessageDialog(owner, text.get());
@@ -159,7 +200,7 @@ Answer RunMessageBox(const MessageBox& box, GtkWindow* owner)
     // Escape and the close box stand for Cancel, or for a lone OK; any other question needs its answer.
     const bool dismissible = answers.back() == Answer::Cancel || answers.back() == Answer::Ok;
     for (;;) {
-        const int response = gtk_dialog_run(dialog);
+        const int response = RunDialog(dialog, loop);
         if (response > 0)
             return static_cast<Answer>(response);
         if (dismissible || response == GTK_RESPONSE_NONE)
@@ -167,17 +208,17 @@ Answer RunMessageBox(const MessageBox& box, GtkWindow* owner)
     }
 }
 
-std::vector<fs::path> RunFileChooser(const FileChooser& chooser, GtkWindow* owner)
+std::vector<fs::path> RunFileChooser(const FileChooser& chooser, GtkWindow* owner, const DialogLoop& loop)
 {
     const OwnedTopLevel dialog = NewFileChooser(chooser, owner);
-    while (gtk_dialog_run(GTK_DIALOG(dialog.get())) == GTK_RESPONSE_ACCEPT) {
+    while (RunDialog(GTK_DIALOG(dialog.get()), loop) == GTK_RESPONSE_ACCEPT) {
         const std::vector<fs::path> files = ChosenFiles(GTK_FILE_CHOOSER(dialog.get()));
         if (files.empty())
             continue;
 
         if (chooser.mode == FileChooser::Mode::Save) {
             const fs::path file = WithExtension(files.front(), chooser.defaultExtension);
-            if (!Exists(file) || ConfirmReplacing(file, GTK_WINDOW(dialog.get())))
+            if (!Exists(file) || ConfirmReplacing(file, GTK_WINDOW(dialog.get()), loop))
                 return {file};
         } else if (std::ranges::all_of(files, Exists)) {
             return files;
