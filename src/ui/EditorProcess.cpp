@@ -86,7 +86,7 @@ void EditorProcess::ShowStartupError() const
     // can only go to the log.
     try {
         mDesktop.ShowMessageBox(DescribeMessageBox(text, caption, MessageBoxType::kIconError), nullptr,
-                                [](int /*count*/) { return false; });
+                                Platform::EventLoop::NoIdleWork);
     } catch (const std::exception& failure) {
         LogFailure(failure);
     }

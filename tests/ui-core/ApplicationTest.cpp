@@ -291,6 +291,28 @@ TEST_F(ApplicationTest, ExceptionFromTheLoopEndsInTheErrorBox)
     EXPECT_TRUE(App().IsExiting());
 }
 
+TEST_F(ApplicationTest, FailureOfEveryIdlePassGivesOneErrorBoxThatStaysUntilItIsAnswered)
+{
+    Open({});
+    bool isFailing = false;
+    Schedule([&] { isFailing = true; });
+    NotificationRecorder idle(Root(), {NID_IDLE});
+    int passesToTheFailure = 0;
+    idle.onReceive = [&](const LNotification&) {
+        if (!isFailing || App().IsExiting())
+            return;
+        passesToTheFailure = idle.Count();
+        throw std::runtime_error("in every pass");
+    };
+    int passesBehindTheBox = -1;
+    desktop.onMessageBox = [&](const Platform::MessageBox&) { passesBehindTheBox = idle.Count() - passesToTheFailure; };
+
+    EXPECT_NO_THROW(App().RunApplication());
+    EXPECT_EQ(passesBehindTheBox, 0);
+    EXPECT_THAT(desktop.messageBoxes, SizeIs(1));
+    EXPECT_TRUE(App().IsExiting());
+}
+
 TEST_F(ApplicationTest, OneWakeUpRunsAtMostThreePassesAndSendsIdleOnce)
 {
     Open({});

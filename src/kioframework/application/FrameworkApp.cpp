@@ -3,6 +3,7 @@
 #include "kioframework/application/BusyScope.h"
 #include "kioframework/application/GlobalHotKeyManager.h"
 #include "kioframework/application/IStatusBar.h"
+#include "kioframework/application/MessageBox.h"
 #include "kioframework/controlbase/Control.h"
 #include "kioframework/controlbase/ControlFactory.h"
 #include "kioframework/debug/DebugOutput.h"
@@ -162,8 +163,11 @@ Result LFrameworkApp::RunApplication()
 
 void LFrameworkApp::ReportMessageLoopFailure()
 {
-    ShowMessageBox(TextIn(mFrameworkStrings, kStartupErrorKey), TextIn(mFrameworkStrings, kStartupErrorCaptionKey),
-                   MessageBoxType::kIconError);
+    // Nothing runs behind the box, where what failed would only fail again.
+    const Platform::MessageBox box =
+        DescribeMessageBox(TextIn(mFrameworkStrings, kStartupErrorKey),
+                           TextIn(mFrameworkStrings, kStartupErrorCaptionKey), MessageBoxType::kIconError);
+    GetDesktop().ShowMessageBox(box, GetOwnerWindow(), Platform::EventLoop::NoIdleWork);
     LNotificationCenterManager::GetDefaultCenter()->Post(NID_APP_EXIT_REQ);
 }
 

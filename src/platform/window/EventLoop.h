@@ -22,6 +22,8 @@ public:
 
     /// Called after every event with 0, then with 1, 2, ... for as long as it answers true.
     using IdleHook = std::function<bool(int count)>;
+    /// For a loop behind which nothing of the program may run, such as that of a box that reports a failure.
+    static bool NoIdleWork(int /*count*/) { return false; }
 
     virtual ~EventLoop() = default;
 
