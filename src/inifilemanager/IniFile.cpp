@@ -54,14 +54,25 @@ void WriteText(const std::filesystem::path& path, const std::string& text)
         throw Failure{kUnwritable};
 }
 
+/// Whether the file holds the text; false also when it cannot be read.
+bool Holds(const std::filesystem::path& path, const std::string& text)
+{
+    try {
+        return ReadText(path) == text;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 /// Keeps the text as "<path>.damaged", or under the first of "<path>.damaged.2", "<path>.damaged.3"... that is free,
-/// so that a file damaged again does not cost the copy of an earlier damage.
+/// so that a file damaged again does not cost the copy of an earlier damage. A copy that holds the text already is
+/// enough: while the damaged file cannot be replaced, each change would otherwise add one.
 void KeepAside(const std::filesystem::path& path, const std::string& text)
 {
     for (int copy = 1;; ++copy) {
         const std::string name = path.native() + ".damaged" + (copy == 1 ? "" : '.' + std::to_string(copy));
         const std::error_code failure = Platform::WriteNewFile(name, std::as_bytes(std::span(text)));
-        if (!failure)
+        if (!failure || (failure == std::errc::file_exists && Holds(name, text)))
             return;
         if (failure != std::errc::file_exists)
             throw Failure{kUnwritable};

@@ -182,7 +182,13 @@ TEST_F(SettingsTest, DamagedFileGivesDefaultsAndEachDamageIsKeptAsideByTheNextCh
     EXPECT_EQ(ReadFile(mFolder / "UserSettings.ini.damaged.2"), damages[1]);
     EXPECT_EQ(ReadFile(mFolder / "UserSettings.ini.damaged.3"), damages[2]);
 
-    WriteFile(mPath, damages[0]);
+    // While the damaged file cannot be replaced (here, by a file too large to write), its one copy is enough.
+    WriteFile(mPath, damages[1]);
+    const String tooLarge(std::wstring(17 * 1024 * 1024, L'x'));
+    for (int change = 0; change < 2; ++change)
+        EXPECT_TRUE(Failed(mSettings->SetIniValueStr(mFile, L"Text", tooLarge)));
+    EXPECT_EQ(ReadFile(mPath), damages[1]);
+    EXPECT_FALSE(fs::exists(mFolder / "UserSettings.ini.damaged.4"));
     EXPECT_TRUE(Failed(Open(mPath)));
 }
 
