@@ -121,11 +121,30 @@ TEST_F(SettingsTest, DamagedLibraryIsRefusedWithOneLineAndCountsAsMissing)
         EXPECT_EQ(Open(mPath), E_FAIL) << what;
     }
 
-    WriteFile(file, library);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(mSettings->Load(File::FromPath(mFolder.GetPath())), S_OK);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(Open(mPath), S_OK);
+    // The system needs no section headers, so a library may come without them, and then it ends with its last part.
+    ElfW(Ehdr) bare = header;
+    bare.e_shoff = 0;
+    bare.e_shnum = 0;
+    bare.e_shstrndx = 0;
+    std::string unsectioned = library;
+    std::memcpy(unsectioned.data(), &bare, sizeof(bare));
+    std::size_t end = 0;
+    for (const auto& segment : segments)
+        end = std::max<std::size_t>(end, segment.p_offset + segment.p_filesz);
+    const std::pair<const char*, std::string> whole[] = {
+        {"whole", library},
+        {"without section headers", unsectioned},
+        {"without section headers, cut after its last part", unsectioned.substr(0, end)},
+    };
+    for (const auto& [what, contents] : whole) {
+        mSettings->Unload();
+        fs::remove(file);
+        WriteFile(file, contents);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(mSettings->Load(File::FromPath(mFolder.GetPath())), S_OK) << what;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << what;
+        EXPECT_EQ(Open(mPath), S_OK) << what;
+    }
 }
 
 TEST_F(SettingsTest, EveryChangeIsOnDiskAtOnce)
